@@ -1,0 +1,105 @@
+#include "simulator/CBPLLDataWin.h"
+
+// The fourteen control handlers: each reads or writes a few controls and runs
+// the logic in a fixed order; values travel as control texts and values.
+
+namespace vantrel {
+
+void CBPLLDataWin::TabPanel1_Change()
+{
+    int page = TabPanel1().selectedTab();
+    if (page == 0 || page == 1) {
+        LockloopCalcs();
+    } else if (page == 2) {
+        // The list holds no rows or all 40: build it when it is not filled.
+        if (ListBox1().rowCount() < 5)
+            BuildPLLNcodeList();
+    }
+}
+
+void CBPLLDataWin::Slider1_ValueChanged() { LockloopCalcs(); }
+
+void CBPLLDataWin::RadioButton1_Action()
+{
+    RadioButton2().setValue(false);
+    LockloopCalcs();
+}
+
+void CBPLLDataWin::RadioButton2_Action()
+{
+    RadioButton1().setValue(false);
+    LockloopCalcs();
+}
+
+void CBPLLDataWin::PopupMenu2_Change()
+{
+    if (CheckBox1().value())
+        StaticText61().setText(EditField2().text());
+    else
+        StaticText61().setText(PopupMenu2().text());
+    GenerateVCOFrequency();
+}
+
+void CBPLLDataWin::PopupMenu3_Change()
+{
+    StaticText60().setText(PopupMenu3().text());
+    GenerateVCOFrequency();
+}
+
+void CBPLLDataWin::PopupMenu8_Change()
+{
+    Ncodeselect();
+    buildHEXNcodefromDec();
+    GenerateDownmixFreq();
+    GenerateVCOFrequency();
+    CalculateChannelFreqFromSim();
+}
+
+void CBPLLDataWin::PushButton2_Action() { PopupMenu3_Change(); }
+
+void CBPLLDataWin::PushButton3_Action() { PopupMenu2_Change(); }
+
+void CBPLLDataWin::CheckBox1_Action()
+{
+    if (CheckBox1().value()) {
+        PopupMenu2().setEnabled(false);
+        EditField2().setEnabled(true);
+        PushButton3().setEnabled(true);
+        EditField2().requestFocus();
+    } else {
+        PopupMenu2().setEnabled(true);
+        EditField2().setEnabled(false);
+        PushButton3().setEnabled(false);
+    }
+}
+
+void CBPLLDataWin::PushButton5_Action() { CalculateChannelFreqFromSim(); }
+
+void CBPLLDataWin::PopupMenu1_Change()
+{
+    displayPLLcodeRange();
+    changetoBCDorBinary();
+    changePLLpinout();
+    ListBox1().removeAllRows();
+    if (TabPanel1().selectedTab() == 2)
+        BuildPLLNcodeList();
+    GenerateFrequenciesForSimulator();
+    LockloopCalcs();
+    Slider1().setValue(0);
+}
+
+void CBPLLDataWin::RadioButton5_Action()
+{
+    RadioButton6().setValue(false);
+    LockloopCalcs();
+    Slider1().setValue(0);
+}
+
+void CBPLLDataWin::RadioButton6_Action()
+{
+    RadioButton5().setValue(false);
+    LockloopCalcs();
+    Slider1().setValue(0);
+}
+
+} // namespace vantrel
