@@ -48,8 +48,15 @@ std::vector<DesignValue> makeDefaults(Kind kind)
         d.emplace_back("LockBottom", lockAll);
         d.emplace_back("AllowAutoDeactivate", true);
         d.emplace_back("Tooltip", "");
+    }
+    if (!isTimer) {
         d.emplace_back("TabStop", true);
         d.emplace_back("Transparent", kind != Kind::Label);
+    }
+    if (kind == Kind::Label || kind == Kind::PopupMenu || kind == Kind::ListBox || kind == Kind::TextField ||
+        kind == Kind::CheckBox) {
+        d.emplace_back("DataField", "");
+        d.emplace_back("DataSource", "");
     }
     int tabIndex = 0;
     switch (kind) {
@@ -101,6 +108,12 @@ std::vector<DesignValue> makeDefaults(Kind kind)
         d.emplace_back("HasBorder", true);
         d.emplace_back("Password", false);
         d.emplace_back("ReadOnly", false);
+        d.emplace_back("Format", "");
+        d.emplace_back("Hint", "");
+        d.emplace_back("ValidationMask", "");
+        d.emplace_back("AllowTabs", false);
+        d.emplace_back("AllowSpellChecking", false);
+        d.emplace_back("AllowFocusRing", true);
         break;
     case Kind::TextArea:
         d.emplace_back("TextColor", Color{0x000000});
@@ -133,6 +146,7 @@ std::vector<DesignValue> makeDefaults(Kind kind)
     case Kind::PushButton:
         d.emplace_back("Default", false);
         d.emplace_back("Cancel", false);
+        d.emplace_back("MacButtonStyle", 0);
         break;
     case Kind::Slider:
         d.emplace_back("MinimumValue", 0);
@@ -141,9 +155,10 @@ std::vector<DesignValue> makeDefaults(Kind kind)
         d.emplace_back("LineStep", 0);
         d.emplace_back("PageStep", 45);
         d.emplace_back("AllowLiveScrolling", true);
+        d.emplace_back("TickMarkStyle", 0);
         break;
     case Kind::CheckBox:
-        d.emplace_back("Value", false);
+        d.emplace_back("VisualState", 0);
         break;
     case Kind::TabPanel:
         d.emplace_back("Value", 0);
