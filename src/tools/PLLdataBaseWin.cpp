@@ -1,0 +1,82 @@
+#include "tools/PLLdataBaseWin.h"
+
+#include "tools/database_design.h"
+
+#include <string_view>
+#include <variant>
+
+namespace vantrel {
+
+namespace {
+
+bool designFlag(const WindowDesign& design, std::string_view key, bool fallback)
+{
+    for (const auto& v : design.values)
+        if (v.key == key)
+            if (const auto* b = std::get_if<bool>(&v.value))
+                return *b;
+    return fallback;
+}
+
+} // namespace
+
+PLLdataBaseWin::PLLdataBaseWin() : Form(pllDataBaseWindowDesign())
+{
+    Layout();
+    CreateControls();
+}
+
+void PLLdataBaseWin::Layout()
+{
+    // Title, sizes and limits came with the window design; the window is
+    // visible from its creation and brought to the front when shown.
+    onOpen = [this] { Event_Open(); };
+    onResized = [this] { Event_Resized(); };
+    if (designFlag(windowDesign(), "Visible", true))
+        show();
+}
+
+void PLLdataBaseWin::CreateControls() { _CreateControls0(); }
+
+void PLLdataBaseWin::_CreateControls0()
+{
+    // Each handler is bound right after its control has its design values,
+    // so the initial row and the triangle's initial value run nothing.
+    for (const auto& row : pllDataBaseControlDesign()) {
+        create(row);
+        if (row.name == "PopupMenu1")
+            PopupMenu1().bind(Event::Change, [this] { PopupMenu1_Change(); });
+        else if (row.name == "DisclosureTriangle1")
+            DisclosureTriangle1().bind(Event::Action, [this] { DisclosureTriangle1_Action(); });
+    }
+}
+
+void PLLdataBaseWin::PopupMenu1_Change()
+{
+    SelectPLLpinoutPic();
+    DisplayNotes();
+}
+
+void PLLdataBaseWin::DisclosureTriangle1_Action()
+{
+    // The click has already flipped the value: True means the panel goes.
+    if (DisclosureTriangle1().value())
+        setWidth(kNarrowWidth);
+    else
+        setWidth(kWideWidth);
+}
+
+void PLLdataBaseWin::Event_Open()
+{
+    // Opening selects no row, shows no picture and writes no notes.
+}
+
+void PLLdataBaseWin::Event_Resized()
+{
+    // A user who drags the window wider has opened the panel by hand: keep
+    // the triangle in step. Narrowing by hand leaves the triangle alone.
+    if (DisclosureTriangle1().value() && width() > kNarrowWidth)
+        DisclosureTriangle1().setValue(false);
+}
+
+} // namespace vantrel

@@ -1,0 +1,190 @@
+#include "qtui/pictures.h"
+#include "tools/PLLdataBaseWin.h"
+#include "tools/database_pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace vantrel {
+namespace {
+
+constexpr QRgb kNearWhiteFill = qRgb(250, 250, 244);
+
+QImage rawResource(const std::string& name)
+{
+    return QImage(QStringLiteral(":/") + QString::fromStdString(name)).convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(PictureCache, SecondRequestGivesTheSameImageWithoutReading)
+{
+    PictureCache cache;
+    QImage first = cache.picture("LC7130pinout.gif");
+    ASSERT_FALSE(first.isNull());
+    QImage second = cache.picture("LC7130pinout.gif");
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+    EXPECT_EQ(cache.reads(), 1);
+    // Another drawing is read on its own; the first stays kept.
+    EXPECT_FALSE(cache.picture("uPD858pinout.gif").isNull());
+    EXPECT_EQ(cache.reads(), 2);
+    EXPECT_EQ(cache.picture("LC7130pinout.gif").cacheKey(), first.cacheKey());
+    EXPECT_EQ(cache.reads(), 2);
+}
+
+TEST(PictureCache, AMissingFileIsTriedAgainAndKeptOnceItLoads)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PictureCache cache(dir.path());
+    const std::string name = "uPD861pinout.gif";
+    const QString path = dir.filePath(QString::fromStdString(name));
+
+    EXPECT_TRUE(cache.picture(name).isNull());
+    EXPECT_FALSE(cache.holds(name));
+    EXPECT_TRUE(cache.picture(name).isNull());
+    EXPECT_EQ(cache.reads(), 2);
+
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/uPD861pinout.gif"), path));
+    QImage loaded = cache.picture(name);
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_TRUE(cache.holds(name));
+    EXPECT_EQ(cache.reads(), 3);
+
+    // Once kept, the file is not read again, even when it goes away.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(cache.picture(name).cacheKey(), loaded.cacheKey());
+    EXPECT_EQ(cache.reads(), 3);
+}
+
+TEST(PictureCache, AnUnreadableFileGivesNoPicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile junk(dir.filePath(QStringLiteral("LC7120pinout.gif")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("GIF89a but not really");
+    junk.close();
+    PictureCache cache(dir.path());
+    EXPECT_TRUE(cache.picture("LC7120pinout.gif").isNull());
+    EXPECT_FALSE(cache.holds("LC7120pinout.gif"));
+}
+
+TEST(PictureCache, NoNameNoPictureNoRead)
+{
+    PictureCache cache;
+    EXPECT_TRUE(cache.picture("").isNull());
+    EXPECT_EQ(cache.reads(), 0);
+}
+
+class PinoutDrawing : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PinoutDrawing, ExactWhiteIsTransparentAndEverythingElseOpaque)
+{
+    PictureCache cache;
+    const QImage shown = cache.picture(GetParam()).convertToFormat(QImage::Format_ARGB32);
+    const QImage raw = rawResource(GetParam());
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_EQ(shown.size(), raw.size());
+    int fill = 0, clear = 0;
+    for (int y = 0; y < raw.height(); ++y) {
+        for (int x = 0; x < raw.width(); ++x) {
+            const QRgb r = raw.pixel(x, y);
+            const QRgb s = shown.pixel(x, y);
+            const bool white = (r & 0xFFFFFFu) == 0xFFFFFFu;
+            ASSERT_EQ(qAlpha(s), white ? 0 : 255) << x << "," << y;
+            if (!white) {
+                ASSERT_EQ(s, r) << x << "," << y;
+            }
+            fill += r == kNearWhiteFill;
+            clear += white;
+        }
+    }
+    // The chip body and the text boxes are near-white and stay opaque.
+    EXPECT_GT(fill, 5000);
+    EXPECT_GT(clear, 5000);
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+}
+
+TEST_P(PinoutDrawing, FitsTheCanvasAndHasNoFringes)
+{
+    const QImage raw = rawResource(GetParam());
+    EXPECT_EQ(raw.size(), QSize(305, 465));
+    // Drawn on a few fixed colours without anti-aliasing: no pixel is almost
+    // white, so nothing shows as a pale halo around the transparency.
+    std::set<QRgb> colours;
+    for (int y = 0; y < raw.height(); ++y)
+        for (int x = 0; x < raw.width(); ++x)
+            colours.insert(raw.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_LE(colours.size(), 8u);
+    for (QRgb c : colours) {
+        if (c == 0xFFFFFFu || c == (kNearWhiteFill & 0xFFFFFFu))
+            continue;
+        EXPECT_LT(qRed(c) + qGreen(c) + qBlue(c), 3 * 240) << std::hex << c;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, PinoutDrawing, ::testing::ValuesIn(pinoutPictureFiles()));
+
+TEST(ShippedPictures, EveryPictureTheWindowNamesIsInTheResources)
+{
+    PLLdataBaseWin win;
+    std::set<std::string> named;
+    for (int row = 1; row < win.PopupMenu1().rowCount(); ++row) {
+        win.PopupMenu1().setSelectedRow(row);
+        named.insert(win.Canvas1().backdrop());
+    }
+    EXPECT_EQ(named.size(), 15u);
+    for (const auto& name : named) {
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/") + QString::fromStdString(name))) << name;
+        EXPECT_FALSE(loadPicture(name).isNull()) << name;
+    }
+}
+
+TEST(ShippedPictures, TheSplashBackdropKeepsItsWhite)
+{
+    PictureCache cache;
+    const QImage splash = cache.picture("quillmarshbackground.jpg");
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_EQ(splash.size(), QSize(423, 241));
+    EXPECT_FALSE(splash.hasAlphaChannel());
+}
+
+TEST(ApplicationPictures, OneCacheOwnedByTheApplication)
+{
+    PictureCache* cache = applicationPictures();
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(cache->parent(), QCoreApplication::instance());
+    EXPECT_EQ(applicationPictures(), cache);
+    auto loader = pictureLoader();
+    const QImage a = loader("MB8719pinout.gif");
+    const QImage b = loadPicture("MB8719pinout.gif");
+    ASSERT_FALSE(a.isNull());
+    EXPECT_EQ(a.cacheKey(), b.cacheKey());
+    EXPECT_TRUE(loader("").isNull());
+    EXPECT_TRUE(loader("no such picture.gif").isNull());
+}
+
+TEST(WhiteAsTransparent, OnlyExactWhite)
+{
+    QImage image(4, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 255, 255));
+    image.setPixel(1, 0, qRgb(254, 255, 255));
+    image.setPixel(2, 0, qRgb(250, 250, 244));
+    image.setPixel(3, 0, qRgb(0, 0, 0));
+    const QImage out = whiteAsTransparent(image).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(out.pixel(0, 0)), 0);
+    EXPECT_EQ(out.pixel(1, 0), qRgb(254, 255, 255));
+    EXPECT_EQ(out.pixel(2, 0), qRgb(250, 250, 244));
+    EXPECT_EQ(out.pixel(3, 0), qRgb(0, 0, 0));
+    EXPECT_TRUE(whiteAsTransparent(QImage()).isNull());
+}
+
+} // namespace
+} // namespace vantrel
