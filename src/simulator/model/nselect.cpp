@@ -1,11 +1,110 @@
 #include "simulator/CBPLLDataWin.h"
 
+#include "platform/text.h"
+#include "simulator/model/ncode_profiles.h"
+#include "simulator/model/ncode_support.h"
+
 // Channel and N code selection.
 
 namespace vantrel {
 
-void CBPLLDataWin::Ncodeselect() {}
-void CBPLLDataWin::Ncodeselectpt2() {}
-void CBPLLDataWin::buildHEXNcodefromDec() {}
+namespace {
+
+constexpr int kFirstPinState = 29;
+constexpr int kLastPinState = 38;
+
+} // namespace
+
+void CBPLLDataWin::Ncodeselect()
+{
+    using ncode::RomConversion;
+
+    isBCDROM140 = false;
+    isLEDrom140 = false;
+    isBCDrom039 = false;
+    TRshift = false;
+    const std::string variant = PopupMenu1().text();
+    ncode::setVisibleRange(*this, kFirstPinState, kLastPinState, true);
+    StaticText35().setItalic(false);
+    StaticText35().setBold(false);
+    StaticText36().setItalic(false);
+    StaticText36().setBold(false);
+    StaticText57().setVisible(false);
+    ncode::setVisibleRange(*this, 70, 79, false);
+    StaticText80().setVisible(false);
+    StaticText81().setVisible(false);
+    StaticText12().setVisible(false);
+
+    const auto* p = ncode::findVariant(variant);
+    if (!p) {
+        Ncodeselectpt2();
+    } else if (!p->txTable) {
+        // The prompt row: no code, an empty row.
+        for (int n = kFirstPinState; n <= kLastPinState; ++n)
+            ncode::label(*this, n).setText("");
+    } else if (p->rom == RomConversion::NoRom) {
+        // Pins beyond the chip's programming bits are hidden.
+        ncode::setVisibleRange(*this, kFirstPinState + p->bits, kLastPinState, false);
+        if (p->boldMarks > 0) {
+            for (int k = 0; k < p->boldMarks; ++k) {
+                Label& fixed = ncode::label(*this, 35 + k);
+                fixed.setItalic(true);
+                fixed.setBold(true);
+            }
+            StaticText57().setVisible(true);
+            StaticText57().setText(std::string(p->note));
+        }
+        (this->*p->txTable)();
+    } else {
+        StaticText57().setVisible(true);
+        StaticText57().setText(std::string(p->note));
+        if (p->rxTable) {
+            TRshift = true;
+            (this->*(RadioButton5().value() ? p->txTable : p->rxTable))();
+        } else {
+            (this->*p->txTable)();
+        }
+        // The conversion checks its flag, so the flag is set right before it.
+        if (p->rom == RomConversion::BcdRom140) {
+            isBCDROM140 = true;
+            ConvertNcodetoBCDROM140();
+        } else {
+            isLEDrom140 = true;
+            if (p->rom == RomConversion::LedRom140)
+                ConvertNcodetoLEDrom140();
+            else
+                ConvertNcodetoLEDrom140Inverted();
+        }
+    }
+
+    // The transmit/receive pair: usable only for a variant with both tables;
+    // otherwise disabled with "Normal / TX" selected. The pair is disabled
+    // before the value is set, so a recalculation that selecting "Normal / TX"
+    // runs nested finds nothing more to do here.
+    if (TRshift) {
+        if (!RadioButton5().enabled()) {
+            RadioButton5().setEnabled(true);
+            RadioButton6().setEnabled(true);
+            StaticText7().setEnabled(true);
+        }
+    } else if (RadioButton5().enabled()) {
+        RadioButton5().setEnabled(false);
+        RadioButton6().setEnabled(false);
+        StaticText7().setEnabled(false);
+        if (!RadioButton5().value())
+            RadioButton5().setValue(true);
+    }
+}
+
+void CBPLLDataWin::Ncodeselectpt2()
+{
+    // A variant text of no row: no table, no ROM code.
+    isBCDrom039 = false;
+}
+
+void CBPLLDataWin::buildHEXNcodefromDec()
+{
+    StaticText59().setText(hexText(truncToInt64(textToNumber(StaticText56().text()))));
+}
 
 } // namespace vantrel
