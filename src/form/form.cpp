@@ -456,7 +456,7 @@ Control& Form::create(const ControlDesign& row)
     case Kind::Timer: c = std::make_unique<Timer>(*this, row); break;
     }
     Control& ref = *c;
-    byName_.emplace(std::string(row.name), c.get());
+    byName_.emplace(std::string_view(c->name()), c.get());
     controls_.push_back(std::move(c));
     return ref;
 }

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace vantrel {
@@ -82,6 +84,7 @@ private:
 
 class Label : public Control {
 public:
+    static constexpr Kind kKind = Kind::Label;
     Label(Form& form, const ControlDesign& design);
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -103,6 +106,7 @@ private:
 
 class PushButton : public Control {
 public:
+    static constexpr Kind kKind = Kind::PushButton;
     PushButton(Form& form, const ControlDesign& design);
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -115,6 +119,7 @@ private:
 
 class PopupMenu : public Control {
 public:
+    static constexpr Kind kKind = Kind::PopupMenu;
     PopupMenu(Form& form, const ControlDesign& design);
     const std::vector<std::string>& rows() const { return rows_; }
     int rowCount() const { return static_cast<int>(rows_.size()); }
@@ -133,6 +138,7 @@ private:
 
 class RadioButton : public Control {
 public:
+    static constexpr Kind kKind = Kind::RadioButton;
     RadioButton(Form& form, const ControlDesign& design);
     const std::string& caption() const { return caption_; }
     bool value() const { return value_; }
@@ -148,6 +154,7 @@ private:
 
 class CheckBox : public Control {
 public:
+    static constexpr Kind kKind = Kind::CheckBox;
     CheckBox(Form& form, const ControlDesign& design);
     const std::string& caption() const { return caption_; }
     bool value() const { return value_; }
@@ -161,6 +168,7 @@ private:
 
 class Slider : public Control {
 public:
+    static constexpr Kind kKind = Kind::Slider;
     Slider(Form& form, const ControlDesign& design);
     int minimum() const { return min_; }
     int maximum() const { return max_; }
@@ -182,6 +190,7 @@ private:
 
 class TabPanel : public Control {
 public:
+    static constexpr Kind kKind = Kind::TabPanel;
     TabPanel(Form& form, const ControlDesign& design);
     const std::vector<std::string>& captions() const { return captions_; }
     int selectedTab() const { return selected_; }
@@ -195,6 +204,7 @@ private:
 
 class TextField : public Control {
 public:
+    static constexpr Kind kKind = Kind::TextField;
     TextField(Form& form, const ControlDesign& design);
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -209,6 +219,7 @@ private:
 
 class TextArea : public Control {
 public:
+    static constexpr Kind kKind = Kind::TextArea;
     TextArea(Form& form, const ControlDesign& design);
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -219,6 +230,7 @@ private:
 
 class ListBox : public Control {
 public:
+    static constexpr Kind kKind = Kind::ListBox;
     ListBox(Form& form, const ControlDesign& design);
     int columnCount() const { return static_cast<int>(headings_.size()); }
     const std::vector<std::string>& headings() const { return headings_; }
@@ -242,6 +254,7 @@ private:
 
 class GroupBox : public Control {
 public:
+    static constexpr Kind kKind = Kind::GroupBox;
     GroupBox(Form& form, const ControlDesign& design);
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -252,6 +265,7 @@ private:
 
 class Canvas : public Control {
 public:
+    static constexpr Kind kKind = Kind::Canvas;
     Canvas(Form& form, const ControlDesign& design);
     // Name of the picture drawn as the backdrop, "" for none.
     const std::string& backdrop() const { return backdrop_; }
@@ -264,6 +278,7 @@ private:
 
 class Line : public Control {
 public:
+    static constexpr Kind kKind = Kind::Line;
     using Control::Control;
     int x1() const { return designRect().left; }
     int y1() const { return designRect().top; }
@@ -273,21 +288,25 @@ public:
 
 class Rectangle : public Control {
 public:
+    static constexpr Kind kKind = Kind::Rectangle;
     using Control::Control;
 };
 
 class RoundRectangle : public Control {
 public:
+    static constexpr Kind kKind = Kind::RoundRectangle;
     using Control::Control;
 };
 
 class Separator : public Control {
 public:
+    static constexpr Kind kKind = Kind::Separator;
     using Control::Control;
 };
 
 class DisclosureTriangle : public Control {
 public:
+    static constexpr Kind kKind = Kind::DisclosureTriangle;
     DisclosureTriangle(Form& form, const ControlDesign& design);
     bool value() const { return value_; }
     // Code sets the value without an event.
@@ -301,6 +320,7 @@ private:
 
 class Timer : public Control {
 public:
+    static constexpr Kind kKind = Kind::Timer;
     Timer(Form& form, const ControlDesign& design);
     int period() const { return period_; }
     int mode() const { return mode_; } // 0 off, 1 single, 2 multiple
@@ -333,11 +353,14 @@ public:
         Control* c = find(name);
         if (!c)
             throw FormError("Nil object: no control named " + std::string(name));
-        auto* t = dynamic_cast<T*>(c);
-        if (!t)
-            throw FormError("Control " + std::string(name) + " is a " + std::string(kindName(c->kind())) +
-                            ", not the kind asked for");
-        return *t;
+        if constexpr (std::is_same_v<T, Control>) {
+            return *c;
+        } else {
+            if (c->kind() != T::kKind)
+                throw FormError("Control " + std::string(name) + " is a " + std::string(kindName(c->kind())) +
+                                ", not a " + std::string(kindName(T::kKind)));
+            return static_cast<T&>(*c);
+        }
     }
     Control* find(std::string_view name) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
@@ -393,7 +416,8 @@ private:
     int height_;
     MenuModel* menuBar_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
-    std::map<std::string, Control*, std::less<>> byName_;
+    // Keys view the controls' own names, which live as long as the form.
+    std::unordered_map<std::string_view, Control*> byName_;
     Observer observer_;
 };
 
