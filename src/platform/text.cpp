@@ -157,6 +157,13 @@ std::int64_t truncToInt64(double value)
     return static_cast<std::int64_t>(value);
 }
 
+std::string integerToText(std::int64_t value)
+{
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
 namespace {
 std::string radixText(std::int64_t value, unsigned bits, const char* alphabet)
 {

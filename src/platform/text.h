@@ -20,6 +20,10 @@ double textToNumber(std::string_view text);
 // infinities give the nearest 64-bit limit.
 std::int64_t truncToInt64(double value);
 
+// A whole number with every digit: codes and counts, where 7 significant
+// digits would lose some.
+std::string integerToText(std::int64_t value);
+
 // Upper-case hexadecimal and binary without leading zeros; negative values as
 // 64-bit two's complement.
 std::string hexText(std::int64_t value);

@@ -3,7 +3,6 @@
 #include "platform/text.h"
 #include "tools/converter_codec.h"
 
-#include <charconv>
 #include <string>
 
 namespace vantrel {
@@ -27,10 +26,8 @@ std::int64_t parseNcode(NcodeSource source, std::string_view text)
 std::string ncodeDecimalText(std::int64_t value)
 {
     // The general number-to-text form keeps 7 significant digits; an "N" code
-    // is shown with every digit. to_chars is exact and locale-independent.
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, r.ptr);
+    // is shown with every digit.
+    return integerToText(value);
 }
 
 // Each conversion makes one integer from its source field and writes it into

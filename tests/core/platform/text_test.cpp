@@ -77,6 +77,8 @@ TEST(TruncToInt64, SaturatesInsteadOfUndefinedBehaviour)
 
 TEST(RadixText, UpperCaseHexAndPlainBinary)
 {
+    EXPECT_EQ(integerToText(16777215), "16777215");
+    EXPECT_EQ(integerToText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
     EXPECT_EQ(hexText(0), "0");
     EXPECT_EQ(hexText(255), "FF");
     EXPECT_EQ(hexText(3550), "DDE");
