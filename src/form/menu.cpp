@@ -14,7 +14,7 @@ std::unique_ptr<MenuModel>& stored()
     return m;
 }
 
-MenuItem* findIn(std::vector<MenuItem>& items, const std::string& name)
+template <class Items> auto findIn(Items& items, const std::string& name) -> decltype(&items.front())
 {
     for (auto& item : items) {
         if (item.name == name)
@@ -24,15 +24,250 @@ MenuItem* findIn(std::vector<MenuItem>& items, const std::string& name)
     }
     return nullptr;
 }
+
+constexpr auto P = MenuItemKind::Plain;
+constexpr auto A = MenuItemKind::ApplicationMenu;
+constexpr auto Q = MenuItemKind::Quit;
+
+// One row of a menu's item table.
+struct Row {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    MenuItemKind kind;
+    bool autoEnabled;
+    bool visible = true;
+};
+
+MenuItem makeItem(const Row& r)
+{
+    MenuItem item;
+    item.name = r.name;
+    item.autoEnabled = r.autoEnabled;
+    item.text = r.caption;
+    item.visible = r.visible;
+    item.separator = item.text == "-";
+    // Separators carry no shortcut.
+    if (!item.separator)
+        item.shortcut = r.shortcut;
+    item.kind = r.kind;
+    // Items that enable themselves start enabled; the others wait for the
+    // application's menu-enabling pass.
+    item.enabled = r.autoEnabled;
+    return item;
+}
+
+MenuItem makeMenu(const char* name, const char* caption)
+{
+    MenuItem menu;
+    menu.name = name;
+    menu.autoEnabled = false;
+    menu.text = caption;
+    menu.visible = true;
+    return menu;
+}
 } // namespace
 
 MenuItem* MenuModel::find(const std::string& name) { return findIn(menus, name); }
+const MenuItem* MenuModel::find(const std::string& name) const { return findIn(menus, name); }
+
+void MenuModel::setChecked(const std::string& name, bool checked)
+{
+    if (auto* item = find(name); item && item->checked != checked) {
+        item->checked = checked;
+        changed();
+    }
+}
+
+void MenuModel::setEnabled(const std::string& name, bool enabled)
+{
+    if (auto* item = find(name); item && item->enabled != enabled) {
+        item->enabled = enabled;
+        changed();
+    }
+}
+
+void MenuModel::addApplicationHandler(const std::string& name, MenuHandler handler)
+{
+    appHandlers_[name] = std::move(handler);
+}
+
+bool MenuModel::hasApplicationHandler(const std::string& name) const { return appHandlers_.count(name) != 0; }
+
+void MenuModel::addWindowHandler(const Form* window, const std::string& name, MenuHandler handler)
+{
+    windowHandlers_[{window, name}] = std::move(handler);
+}
+
+bool MenuModel::hasWindowHandler(const Form* window, const std::string& name) const
+{
+    return windowHandlers_.count({window, name}) != 0;
+}
+
+void MenuModel::removeWindowHandlers(const Form* window)
+{
+    for (auto it = windowHandlers_.begin(); it != windowHandlers_.end();) {
+        if (it->first.first == window)
+            it = windowHandlers_.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool MenuModel::dispatch(const std::string& name, const Form* frontmost)
+{
+    bool ran = false;
+    if (frontmost) {
+        auto it = windowHandlers_.find({frontmost, name});
+        if (it != windowHandlers_.end() && it->second) {
+            // A copy: the handler may close its window and drop its entries.
+            auto handler = it->second;
+            ran = true;
+            if (handler())
+                return true;
+        }
+    }
+    auto it = appHandlers_.find(name);
+    if (it != appHandlers_.end() && it->second) {
+        auto handler = it->second;
+        handler();
+        ran = true;
+    }
+    return ran;
+}
+
+// ---- The application's tree --------------------------------------------------
+
+void MenuBar1Tree::Constructor()
+{
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    Untitled3();
+    Untitled4();
+    Untitled5();
+    Untitled6();
+}
+
+void MenuBar1Tree::Untitled0() { menus.push_back(makeMenu("UntitledMenu9", "")); }
+
+void MenuBar1Tree::Untitled1()
+{
+    auto menu = makeMenu("FileMenu", "&File");
+    const Row rows[] = {
+        {"AppleAbout", "About this program", "I", A, false},
+        {"UntitledMenu8", "-", "", P, true},
+        {"File", "-", "", P, true},
+        {"FileSavejpeg", "Save jpeg...", "J", P, true, false},
+        {"FilePrint", "Print...", "P", P, true},
+        {"UntitledMenu7", "-", "", P, true},
+        {"FileQuit", "Quit", "Q", Q, true},
+        {"UntitledMenu17", "", "", P, true},
+    };
+    for (const auto& r : rows)
+        menu.children.push_back(makeItem(r));
+    menus.push_back(std::move(menu));
+}
+
+void MenuBar1Tree::Untitled2()
+{
+    auto menu = makeMenu("EditMenu", "&Edit");
+    const Row rows[] = {
+        {"EditUndo", "Undo", "Z", P, false},
+        {"UntitledMenu6", "-", "", P, false},
+        {"EditCut", "Cut", "X", P, false},
+        {"EditCopy", "Copy", "C", P, false},
+        {"EditPaste", "Paste", "V", P, false},
+        {"UntitledMenu5", "-", "", P, false},
+        {"EditSelectAll", "Select All...", "", P, false},
+        {"UntitledMenu16", "", "", P, false},
+    };
+    for (const auto& r : rows)
+        menu.children.push_back(makeItem(r));
+    menus.push_back(std::move(menu));
+}
+
+void MenuBar1Tree::Untitled3()
+{
+    auto menu = makeMenu("WindowsMenu", "Windows");
+    const Row rows[] = {
+        {"WindowsCBPLLData", "Vantrel", "S", P, false},
+        {"UntitledMenu4", "-", "", P, true},
+        {"WindowsPLLdataBase", "P.L.L. Database", "D", P, false},
+        {"WindowsChannelFrequencies", "CB Channel Frequencies", "F", P, false},
+        {"UntitledMenu3", "-", "", P, true},
+        {"WindowsNCodeConverter", "\"N\" Code Converter", "N", P, false},
+        {"UntitledMenu15", "", "", P, true},
+    };
+    for (const auto& r : rows)
+        menu.children.push_back(makeItem(r));
+    menus.push_back(std::move(menu));
+}
+
+void MenuBar1Tree::Untitled4()
+{
+    auto menu = makeMenu("Web", "Web");
+    const Row before[] = {
+        {"CheckforUpdate", "Check for Update", "U", P, false},
+        {"WebAutoUpdateCheck", "Automatically check for updates", "", P, false},
+        {"UntitledMenu2", "-", "", P, false},
+        {"WebGotoTheTunerhauswebsite", "Go to The Vantrel web site", "W", P, false},
+    };
+    for (const auto& r : before)
+        menu.children.push_back(makeItem(r));
+    menu.children[1].checkable = true;
+
+    auto sub = makeItem({"WebTunerhaus", "Tunerhaus", "", P, false});
+    const Row subRows[] = {
+        {"TunerhausBrowseComponentDatabase", "Browse Component Database", "", P, false},
+        {"TunerhausBrowseModificationsSection", "Browse Modifications Section", "", P, false},
+        {"TunerhausBrowseAlignmentsSection", "Browse Alignments Section", "", P, false},
+        {"UntitledMenu1", "-", "", P, false},
+        {"TunerhausTunerhausForum", "Tunerhaus Forum", "", P, true},
+        {"UntitledMenu14", "", "", P, true},
+    };
+    for (const auto& r : subRows)
+        sub.children.push_back(makeItem(r));
+    menu.children.push_back(std::move(sub));
+
+    // "Donate $5" would share Ctrl+D with "P.L.L. Database", and Qt then runs
+    // neither: the database keeps the shortcut.
+    const Row after[] = {
+        {"WebTheVorlexWebsite", "The Vorlex Website", "", P, true},
+        {"WebTheVorlexonYouTube", "The Vorlex Channel on YouTube", "", P, true},
+        {"UntitledMenu0", "-", "", P, false},
+        {"WebDonate5", "Donate $5", "", P, false},
+        {"UntitledSeparator", "-", "", P, true},
+        {"UntitledMenu13", "", "", P, false},
+    };
+    for (const auto& r : after)
+        menu.children.push_back(makeItem(r));
+    menus.push_back(std::move(menu));
+}
+
+void MenuBar1Tree::Untitled5()
+{
+    auto menu = makeMenu("HelpMenu", "Help");
+    const Row rows[] = {
+        {"HelpOnlineHelp", "Online Help", "H", P, false},
+        {"UntitledMenu12", "", "", P, true},
+        {"UntitledMenu11", "", "", A, true},
+    };
+    for (const auto& r : rows)
+        menu.children.push_back(makeItem(r));
+    menus.push_back(std::move(menu));
+}
+
+void MenuBar1Tree::Untitled6() { menus.push_back(makeMenu("UntitledMenu10", "")); }
 
 MenuModel& MenuBar1()
 {
     auto& m = stored();
-    if (!m)
-        m = factory() ? factory()() : std::make_unique<MenuModel>();
+    if (!m) {
+        // Stored only once built: a failure leaves no half-made bar behind.
+        auto made = factory() ? factory()() : std::make_unique<MenuBar1Tree>();
+        m = std::move(made);
+    }
     return *m;
 }
 

@@ -1,17 +1,33 @@
 #pragma once
 // The application's one menu model. Every window shows it; the Qt layer gives
-// each top-level window its own menu bar built from it.
+// each top-level window its own menu bar built from it and shares the actions.
+//
+// Commands reach handlers by item name: the frontmost window's own handler
+// first, then, unless that one reports the command consumed, the
+// application's handler.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
 
+class Form;
+
+enum class MenuItemKind {
+    Plain,
+    ApplicationMenu, // placed in the application menu by platforms that have one
+    Quit,
+};
+
 struct MenuItem {
     std::string name;     // e.g. "FilePrint"
-    std::string text;     // e.g. "Print..."
-    std::string shortcut; // e.g. "P": Ctrl+P
+    std::string text;     // e.g. "Print..."; "-" is a separator
+    std::string shortcut; // one letter, e.g. "P": Ctrl+P; empty for none
+    MenuItemKind kind = MenuItemKind::Plain;
+    bool autoEnabled = false; // enabled by the menu itself rather than by the application
     bool checkable = false;
     bool checked = false;
     bool enabled = true;
@@ -20,12 +36,16 @@ struct MenuItem {
     std::vector<MenuItem> children;
 };
 
+// A command handler: true marks the command consumed.
+using MenuHandler = std::function<bool()>;
+
 class MenuModel {
 public:
     virtual ~MenuModel() = default;
     std::vector<MenuItem> menus;
     // Finds an item by name anywhere in the tree, nullptr when absent.
     MenuItem* find(const std::string& name);
+    const MenuItem* find(const std::string& name) const;
     // Listeners are told when an item's checked or enabled state changes.
     void changed() const
     {
@@ -34,13 +54,48 @@ public:
     }
     void addListener(std::function<void()> l) { listeners_.push_back(std::move(l)); }
 
+    // Item state changes that tell the listeners.
+    void setChecked(const std::string& name, bool checked);
+    void setEnabled(const std::string& name, bool enabled);
+
+    // ---- Command handlers ----------------------------------------------------
+    // Application-level handler of an item name; a later one replaces it.
+    void addApplicationHandler(const std::string& name, MenuHandler handler);
+    bool hasApplicationHandler(const std::string& name) const;
+    // Window-level handler of an item name, bound to one window.
+    void addWindowHandler(const Form* window, const std::string& name, MenuHandler handler);
+    bool hasWindowHandler(const Form* window, const std::string& name) const;
+    // Drops every handler of a window (it closed).
+    void removeWindowHandlers(const Form* window);
+    // Runs the command: the frontmost window's handler of that name first; the
+    // application's handler unless the window's consumed it. Returns whether a
+    // handler ran.
+    bool dispatch(const std::string& name, const Form* frontmost);
+
 private:
     std::vector<std::function<void()>> listeners_;
+    std::map<std::string, MenuHandler> appHandlers_;
+    std::map<std::pair<const Form*, std::string>, MenuHandler> windowHandlers_;
 };
 
-// The application's one menu bar: the first call creates it with the factory
-// set by the application (an empty menu model without one); later calls
-// return the same. A failing factory stores nothing and passes the failure on.
+// The application's menu bar: seven top-level menus built once by the
+// constructor, one builder per menu.
+class MenuBar1Tree : public MenuModel {
+public:
+    MenuBar1Tree() { Constructor(); }
+    void Constructor();
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+    void Untitled4();
+    void Untitled5();
+    void Untitled6();
+};
+
+// The application's one menu bar: the first call creates it (with the factory
+// when one is set, otherwise the application's tree); later calls return the
+// same. A failing factory stores nothing and passes the failure on.
 MenuModel& MenuBar1();
 void setMenuBarFactory(std::function<std::unique_ptr<MenuModel>()> factory);
 // Drops the stored menu bar (tests only build several applications).

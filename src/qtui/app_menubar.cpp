@@ -1,0 +1,125 @@
+#include "qtui/app_menubar.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+
+namespace vantrel {
+
+AppMenus::AppMenus(MenuModel& model, std::function<void(const std::string&)> command,
+                   std::function<void()> aboutToShow, QObject* parent)
+    : QObject(parent), model_(model), command_(std::move(command)), aboutToShow_(std::move(aboutToShow)),
+      alive_(std::make_shared<bool>(true))
+{
+    for (const auto& top : model_.menus) {
+        // A top-level menu with no caption and no items has nothing to show.
+        if (top.text.empty() && top.children.empty())
+            continue;
+        auto* menu = new QMenu(QString::fromStdString(top.text));
+        menu->setObjectName(QString::fromStdString(top.name));
+        if (aboutToShow_)
+            connect(menu, &QMenu::aboutToShow, this, [this] { aboutToShow_(); });
+        addItems(menu, top.children);
+        menus_.push_back(menu);
+    }
+    // The model outlives these menus only in tests; the flag keeps a late
+    // notification away from a deleted object.
+    std::weak_ptr<bool> alive = alive_;
+    model_.addListener([this, alive] {
+        if (alive.lock())
+            sync();
+    });
+    sync();
+}
+
+AppMenus::~AppMenus()
+{
+    alive_.reset();
+    for (auto* menu : menus_)
+        delete menu;
+}
+
+void AppMenus::addItems(QMenu* menu, const std::vector<MenuItem>& items)
+{
+    for (const auto& item : items) {
+        if (item.separator) {
+            menu->addSeparator();
+            continue;
+        }
+        // Placeholders with no caption are not shown.
+        if (item.text.empty() && item.children.empty())
+            continue;
+        if (!item.children.empty()) {
+            auto* sub = menu->addMenu(QString::fromStdString(item.text));
+            sub->setObjectName(QString::fromStdString(item.name));
+            sub->menuAction()->setObjectName(QString::fromStdString(item.name));
+            actions_[item.name] = sub->menuAction();
+            addItems(sub, item.children);
+            continue;
+        }
+        menu->addAction(makeAction(item, menu));
+    }
+}
+
+QAction* AppMenus::makeAction(const MenuItem& item, QMenu* menu)
+{
+    auto* action = new QAction(QString::fromStdString(item.text), menu);
+    action->setObjectName(QString::fromStdString(item.name));
+    if (!item.shortcut.empty())
+        action->setShortcut(QKeySequence(QStringLiteral("Ctrl+") + QString::fromStdString(item.shortcut)));
+    switch (item.kind) {
+    case MenuItemKind::Quit: action->setMenuRole(QAction::QuitRole); break;
+    case MenuItemKind::ApplicationMenu: action->setMenuRole(QAction::AboutRole); break;
+    case MenuItemKind::Plain: action->setMenuRole(QAction::NoRole); break;
+    }
+    action->setCheckable(item.checkable);
+    const std::string name = item.name;
+    // Only the user's choice reaches the command: code that sets the mark
+    // (start-up) raises no `triggered`.
+    connect(action, &QAction::triggered, this, [this, name, checkable = item.checkable](bool checked) {
+        if (checkable) {
+            // Qt has already flipped the mark; the command flips the model's,
+            // so give the model the state the user saw before choosing.
+            if (auto* modelItem = model_.find(name))
+                modelItem->checked = !checked;
+        }
+        if (command_)
+            command_(name);
+        sync();
+    });
+    actions_[name] = action;
+    return action;
+}
+
+QMenuBar* AppMenus::makeMenuBar(QWidget* parent) const
+{
+    auto* bar = new QMenuBar(parent);
+    bar->setNativeMenuBar(false);
+    for (auto* menu : menus_)
+        bar->addMenu(menu);
+    return bar;
+}
+
+QAction* AppMenus::action(const std::string& name) const
+{
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void AppMenus::sync()
+{
+    for (auto& [name, action] : actions_) {
+        const auto* item = model_.find(name);
+        if (!item)
+            continue;
+        const QSignalBlocker block(action);
+        action->setEnabled(item->enabled);
+        action->setVisible(item->visible);
+        if (action->isCheckable())
+            action->setChecked(item->checked);
+    }
+}
+
+} // namespace vantrel

@@ -1,0 +1,197 @@
+#include "qtui/app_services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+#include <exception>
+
+namespace vantrel {
+
+void QtExitService::quit(int status) { QCoreApplication::exit(status); }
+
+// ---- Timers ---------------------------------------------------------------------------
+
+TimerService::Id QtTimerService::singleShot(int milliseconds, std::function<void()> action)
+{
+    const Id id = next_++;
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, id, timer, action = std::move(action)] {
+        timers_.erase(id);
+        timer->deleteLater();
+        try {
+            action();
+        } catch (const std::exception& e) {
+            if (report_)
+                report_(e.what());
+        }
+    });
+    timers_[id] = timer;
+    timer->start(std::max(0, milliseconds));
+    return id;
+}
+
+void QtTimerService::cancel(Id id)
+{
+    auto it = timers_.find(id);
+    if (it == timers_.end())
+        return;
+    if (it->second) {
+        it->second->stop();
+        it->second->deleteLater();
+    }
+    timers_.erase(it);
+}
+
+// ---- Preference file ------------------------------------------------------------------------
+
+QString QtPrefsFile::standardPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QString::fromLatin1(VorPreffMod::kFileName));
+}
+
+bool QtPrefsFile::exists() const { return QFileInfo::exists(path_); }
+
+std::optional<std::string> QtPrefsFile::readAll(std::size_t maxBytes) const
+{
+    const QFileInfo info(path_);
+    // A regular file only: a folder, a pipe or a device could block or never end.
+    if (!info.exists() || !info.isFile() || info.size() < 0 || static_cast<std::uint64_t>(info.size()) > maxBytes)
+        return std::nullopt;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
+    if (file.error() != QFileDevice::NoError || static_cast<std::size_t>(bytes.size()) > maxBytes)
+        return std::nullopt;
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool QtPrefsFile::writeAll(const std::string& bytes)
+{
+    const QFileInfo info(path_);
+    // The configuration folder is not there on a first run.
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+// ---- Save dialog ----------------------------------------------------------------------------
+
+std::optional<std::string> QtSaveFileDialog::askSaveFile(const std::string& prompt, const std::string& suggestedName,
+                                                         const std::string& title)
+{
+    QFileDialog dialog(nullptr, QString::fromStdString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::FileName, QString::fromStdString(prompt));
+    dialog.selectFile(QString::fromStdString(suggestedName));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const auto files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty())
+        return std::nullopt;
+    return files.front().toStdString();
+}
+
+// ---- Pictures ----------------------------------------------------------------------------------
+
+int QtPicture::width() const { return static_cast<int>(std::lround(pixmap_.deviceIndependentSize().width())); }
+int QtPicture::height() const { return static_cast<int>(std::lround(pixmap_.deviceIndependentSize().height())); }
+
+std::unique_ptr<Picture> QtWindowPicture::ScreenShot(Form& window)
+{
+    QWidget* view = viewOf_ ? viewOf_(window) : nullptr;
+    if (!view)
+        return nullptr;
+    QPixmap pixmap = view->grab();
+    if (pixmap.isNull())
+        return nullptr;
+    return std::make_unique<QtPicture>(std::move(pixmap));
+}
+
+bool QtPictureWriter::writeJpeg(const Picture& picture, const std::string& path)
+{
+    const auto* qt = dynamic_cast<const QtPicture*>(&picture);
+    if (!qt || qt->pixmap().isNull() || path.empty())
+        return false;
+    const QImage image = qt->pixmap().toImage();
+    // The chosen name has no extension to guess from: the format is named.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!image.save(&file, "JPEG")) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+// ---- Printing ------------------------------------------------------------------------------------
+
+void drawPictureOnPage(QPainter& painter, const QPixmap& picture, int dotsPerInch)
+{
+    painter.save();
+    const double scale = dotsPerInch / 72.0;
+    painter.scale(scale, scale);
+    // drawPixmap works in device-independent units: one unit per design point.
+    painter.drawPixmap(QPointF(0, 0), picture);
+    painter.restore();
+}
+
+QtPrintService::QtPrintService(QPrinter* preset) : preset_(preset) {}
+
+QtPrintService::~QtPrintService() = default;
+
+bool QtPrintService::choosePrinter()
+{
+    if (preset_)
+        return true;
+    chosen_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(chosen_.get(), nullptr);
+    if (dialog.exec() != QDialog::Accepted) {
+        chosen_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool QtPrintService::printPicture(const Picture& picture)
+{
+    QPrinter* printer = preset_ ? preset_ : chosen_.get();
+    const auto* qt = dynamic_cast<const QtPicture*>(&picture);
+    if (!printer || !qt)
+        return false;
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    // The painter's origin is the printable area's top-left corner.
+    drawPictureOnPage(painter, qt->pixmap(), printer->resolution());
+    const bool ok = painter.end();
+    chosen_.reset();
+    return ok;
+}
+
+} // namespace vantrel

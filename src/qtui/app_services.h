@@ -1,0 +1,112 @@
+#pragma once
+// The application shell's services on Qt: exit, timers, the preference file,
+// the save dialog, the window picture, the JPEG writer and the printer.
+#include "app/prefs.h"
+#include "app/services.h"
+#include "simulator/menu_commands.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+class QPainter;
+class QPrinter;
+class QTimer;
+class QWidget;
+
+namespace vantrel {
+
+class QtExitService : public ExitService {
+public:
+    void quit(int status) override;
+};
+
+class QtTimerService : public QObject, public TimerService {
+    Q_OBJECT
+public:
+    explicit QtTimerService(QObject* parent = nullptr) : QObject(parent) {}
+    // Where a failure thrown by an action is reported (an exception must not
+    // cross the event loop).
+    void setFailureReporter(std::function<void(const std::string&)> report) { report_ = std::move(report); }
+    Id singleShot(int milliseconds, std::function<void()> action) override;
+    void cancel(Id id) override;
+    int pending() const { return static_cast<int>(timers_.size()); }
+
+private:
+    std::map<Id, QPointer<QTimer>> timers_;
+    Id next_ = 1;
+    std::function<void(const std::string&)> report_;
+};
+
+// The preference file in the per-user configuration folder, written through
+// QSaveFile so that a write either lands whole or leaves the old file.
+class QtPrefsFile : public PrefsFile {
+public:
+    explicit QtPrefsFile(QString path) : path_(std::move(path)) {}
+    // VantrelPrefs.dat in QStandardPaths::AppConfigLocation.
+    static QString standardPath();
+    bool exists() const override;
+    std::optional<std::string> readAll(std::size_t maxBytes) const override;
+    bool writeAll(const std::string& bytes) override;
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+class QtSaveFileDialog : public SaveFileDialogService {
+public:
+    std::optional<std::string> askSaveFile(const std::string& prompt, const std::string& suggestedName,
+                                           const std::string& title) override;
+};
+
+class QtPicture : public Picture {
+public:
+    explicit QtPicture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
+    int width() const override;
+    int height() const override;
+    const QPixmap& pixmap() const { return pixmap_; }
+
+private:
+    QPixmap pixmap_;
+};
+
+// The window's own rendering (QWidget::grab): the same on X11, Wayland and
+// offscreen. `viewOf` finds the widget that shows a form.
+class QtWindowPicture : public WindowPictureService {
+public:
+    explicit QtWindowPicture(std::function<QWidget*(Form&)> viewOf) : viewOf_(std::move(viewOf)) {}
+    std::unique_ptr<Picture> ScreenShot(Form& window) override;
+
+private:
+    std::function<QWidget*(Form&)> viewOf_;
+};
+
+class QtPictureWriter : public PictureWriterService {
+public:
+    bool writeJpeg(const Picture& picture, const std::string& path) override;
+};
+
+// Draws the picture with its top-left at the painter's origin, one design
+// point per 1/72 inch at `dotsPerInch`.
+void drawPictureOnPage(QPainter& painter, const QPixmap& picture, int dotsPerInch);
+
+// The print dialog on a high-resolution printer. A printer handed in is used
+// as it is, without a dialog (tests print to a PDF file that way).
+class QtPrintService : public PrintService {
+public:
+    explicit QtPrintService(QPrinter* preset = nullptr);
+    ~QtPrintService() override;
+    bool choosePrinter() override;
+    bool printPicture(const Picture& picture) override;
+
+private:
+    QPrinter* preset_;
+    std::unique_ptr<QPrinter> chosen_;
+};
+
+} // namespace vantrel

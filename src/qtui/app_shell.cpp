@@ -1,0 +1,137 @@
+#include "qtui/app_shell.h"
+
+#include "form/menu.h"
+#include "qtui/form_window.h"
+#include "qtui/update_qt.h"
+#include "update/UpDateWin.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <exception>
+
+namespace vantrel {
+
+namespace {
+
+// The application's view of the Qt update check.
+class QtUpdateSocket : public UpdateCheck {
+public:
+    QtUpdateSocket(MessageService& messages, BrowserService& browser, QtWindowHost& host)
+        : check_(messages, browser, [&host](std::shared_ptr<UpDateWin> window) { host.showShared(std::move(window)); })
+    {
+    }
+    void CheckForUpdate(bool force) override { check_.socket().CheckForUpdate(force); }
+
+private:
+    QtUpdateCheck check_;
+};
+
+template <class T, class Owned> T* chosen(T* given, std::unique_ptr<Owned>& own)
+{
+    if (given)
+        return given;
+    return own.get();
+}
+
+} // namespace
+
+AppShell::AppShell(AppShellOptions options)
+    : ownMessages_(options.messages ? nullptr : std::make_unique<QtMessageService>()),
+      messages_(options.messages ? options.messages : ownMessages_.get()),
+      browser_(nullptr),
+      exit_(nullptr),
+      dialog_(nullptr),
+      printer_(nullptr),
+      prefs_(std::make_unique<QtPrefsFile>(options.prefsPath.isEmpty() ? QtPrefsFile::standardPath()
+                                                                       : options.prefsPath)),
+      host_(std::make_unique<QtWindowHost>(*messages_)),
+      pictures_([this](Form& form) -> QWidget* {
+          auto* view = host_->viewOf(form);
+          return view ? view->content() : nullptr;
+      })
+{
+    if (!options.browser)
+        ownBrowser_ = std::make_unique<QtBrowserService>(messages_);
+    if (!options.exit)
+        ownExit_ = std::make_unique<QtExitService>();
+    if (!options.saveDialog)
+        ownDialog_ = std::make_unique<QtSaveFileDialog>();
+    if (!options.printer)
+        ownPrinter_ = std::make_unique<QtPrintService>();
+    browser_ = chosen(options.browser, ownBrowser_);
+    exit_ = chosen(options.exit, ownExit_);
+    dialog_ = chosen(options.saveDialog, ownDialog_);
+    printer_ = chosen(options.printer, ownPrinter_);
+
+    timers_.setFailureReporter([this](const std::string& text) { messages_->show(text); });
+    simulatorMenu_.reset(new SimulatorMenuServices{*dialog_, pictures_, writer_, *printer_, *messages_});
+
+    auto updates = options.updates;
+    if (!updates)
+        updates = [this] { return std::make_unique<QtUpdateSocket>(*messages_, *browser_, *host_); };
+
+    app_ = std::make_unique<App>(AppServices{
+        .messages = *messages_,
+        .browser = *browser_,
+        .exit = *exit_,
+        .timers = timers_,
+        .windows = *host_,
+        .prefs = *prefs_,
+        .makeUpdateSocket = updates,
+        .tools = &tools_,
+        .simulatorMenu = simulatorMenu_.get(),
+    });
+
+    menus_ = std::make_unique<AppMenus>(
+        MenuBar1(),
+        [this](const std::string& name) {
+            // An exception must not cross a Qt slot: it is reported once.
+            try {
+                app_->menuCommand(name);
+            } catch (const std::exception& e) {
+                messages_->show(e.what());
+            }
+        },
+        [this] { app_->Event_EnableMenuItems(); });
+    host_->setMenus(menus_.get());
+}
+
+AppShell::~AppShell()
+{
+    // The windows go before the menus their bars show and the services their
+    // forms use.
+    app_.reset();
+    host_.reset();
+    menus_.reset();
+}
+
+void AppShell::start()
+{
+    app_->_MakeDefaultView();
+    app_->Event_Open();
+}
+
+void AppShell::close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    app_->Event_Close();
+}
+
+void quitWhenNoWindowIsLeft()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] {
+        QTimer::singleShot(0, qApp, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+                    return;
+            QCoreApplication::quit();
+        });
+    });
+}
+
+} // namespace vantrel

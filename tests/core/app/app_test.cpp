@@ -1,0 +1,464 @@
+// Start-up roads, shutdown and the application's menu commands, with fakes
+// for time, browser, exit, windows, the update check and the preference file.
+#include "app/App.h"
+#include "app/BinaryMod.h"
+#include "app/web_pages.h"
+#include "fakes.h"
+#include "simulator/CBPLLDataWin.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace vantrel;
+using namespace vantrel::testing_fakes;
+
+namespace {
+
+std::string defaultsFile(bool off)
+{
+    VantrelPrefs p;
+    p.Default();
+    p.noautoupdate = off;
+    MemoryPrefsFile f;
+    VorPreffMod::WritePreffs(p.ToString(), &f);
+    return *f.content;
+}
+
+struct Tool : Form {
+    explicit Tool(const char* title) : Form(WindowDesign{.title = title, .width = 100, .height = 100}) {}
+};
+
+struct FakeTools : ToolWindowFactory {
+    std::vector<std::string> made;
+    std::unique_ptr<Form> makeChannelFrequencies() override { return make("CB Channel Frequencies"); }
+    std::unique_ptr<Form> makeDatabase() override { return make("P.L.L. Database"); }
+    std::unique_ptr<Form> makeConverter() override { return make("\"N\" Code Converter"); }
+    std::unique_ptr<Form> make(const char* title)
+    {
+        made.push_back(title);
+        auto f = std::make_unique<Tool>(title);
+        int* opens = &openCount;
+        f->onOpen = [opens] { ++*opens; };
+        return f;
+    }
+    int openCount = 0;
+};
+
+class AppRoads : public ::testing::Test {
+protected:
+    void SetUp() override { resetMenuBar(); }
+    void TearDown() override
+    {
+        app.reset();
+        resetMenuBar();
+    }
+
+    void start()
+    {
+        app = std::make_unique<App>(AppServices{
+            .messages = messages,
+            .browser = browser,
+            .exit = exit,
+            .timers = timers,
+            .windows = host,
+            .prefs = prefs,
+            .makeUpdateSocket = [this] { return std::make_unique<FakeUpdate>(&checks); },
+            .tools = &tools,
+            .simulatorMenu = &simMenu.services,
+        });
+        app->_MakeDefaultView();
+        app->Event_Open();
+    }
+    bool checked() const { return MenuBar1().find("WebAutoUpdateCheck")->checked; }
+    CBPLLDataWin* simulator() const
+    {
+        return app->windows().empty() ? nullptr : dynamic_cast<CBPLLDataWin*>(app->windows().front().get());
+    }
+
+    FakeMessages messages;
+    FakeBrowser browser;
+    FakeExit exit;
+    FakeTimers timers;
+    FakeHost host;
+    MemoryPrefsFile prefs;
+    FakeTools tools;
+    FakeSimulatorMenu simMenu;
+    int checks = 0;
+    std::unique_ptr<App> app;
+};
+
+TEST_F(AppRoads, FirstRunTermsAgreeSplashSimulatorOneCheckAndTheFileAtQuit)
+{
+    start();
+    ASSERT_NE(app->openTerms(), nullptr);
+    EXPECT_EQ(app->openSplash(), nullptr);
+    ASSERT_NE(simulator(), nullptr);
+    EXPECT_FALSE(simulator()->visible()) << "the default simulator exists hidden from the start";
+    EXPECT_NE(app->SocketUpdate, nullptr);
+
+    app->openTerms()->PushButton1().push();
+    EXPECT_TRUE(app->TermsAgreed);
+    EXPECT_EQ(app->openTerms(), nullptr) << "Agree closes the terms window";
+    ASSERT_NE(app->openSplash(), nullptr);
+    EXPECT_FALSE(prefs.content) << "Agree writes nothing by itself";
+    EXPECT_EQ(app->openSplash()->StaticText7().text(), "Loading...");
+    EXPECT_EQ(app->openSplash()->StaticText6().text(), "1.3.3");
+
+    timers.advance(2999);
+    EXPECT_NE(app->openSplash(), nullptr);
+    EXPECT_FALSE(simulator()->visible());
+    timers.advance(1);
+    EXPECT_EQ(app->openSplash(), nullptr);
+    EXPECT_EQ(host.repaintedText, "Loading Default Preferences...");
+    EXPECT_TRUE(simulator()->visible());
+    EXPECT_EQ(host.frontmost(), simulator());
+    EXPECT_TRUE(checked());
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(prefs.content);
+
+    app->_FileQuit_Action();
+    EXPECT_EQ(exit.statuses, std::vector<int>{0});
+    app->Event_Close();
+    ASSERT_TRUE(prefs.content);
+    EXPECT_EQ(*prefs.content, defaultsFile(false));
+}
+
+TEST_F(AppRoads, StoredSwitchOffSkipsTermsAndCheck)
+{
+    prefs.content = defaultsFile(true);
+    start();
+    EXPECT_EQ(app->openTerms(), nullptr);
+    ASSERT_NE(app->openSplash(), nullptr);
+    timers.advance(3000);
+    EXPECT_TRUE(app->DontAutoUpdate);
+    EXPECT_FALSE(checked());
+    EXPECT_EQ(checks, 0);
+    EXPECT_TRUE(simulator()->visible());
+}
+
+TEST_F(AppRoads, DamagedOrForeignFileSkipsTermsAndUsesDefaults)
+{
+    for (const std::string& content : {std::string(), std::string("\0\0\6VORLEZ", 9), std::string(500, '\xEE')}) {
+        prefs.content = content;
+        start();
+        EXPECT_EQ(app->openTerms(), nullptr);
+        timers.advance(3000);
+        EXPECT_TRUE(app->TermsAgreed);
+        EXPECT_FALSE(app->DontAutoUpdate);
+        EXPECT_EQ(checks, 1);
+        app->Event_Close();
+        EXPECT_EQ(*prefs.content, defaultsFile(false)) << "quitting rewrites the file in full";
+        app.reset();
+        resetMenuBar();
+        checks = 0;
+    }
+}
+
+TEST_F(AppRoads, DisagreeQuitsWithZeroAndWritesNoFile)
+{
+    start();
+    app->openTerms()->PushButton2().push();
+    EXPECT_EQ(exit.statuses, std::vector<int>{0});
+    app->Event_Close();
+    EXPECT_FALSE(prefs.content);
+    EXPECT_EQ(prefs.writes, 0);
+}
+
+TEST_F(AppRoads, QuitDuringTheSplashLeavesTheFileUnchanged)
+{
+    auto stored = defaultsFile(true);
+    stored[12] = '9'; // another version in field 2: a rewrite would show
+    prefs.content = stored;
+    start();
+    ASSERT_NE(app->openSplash(), nullptr);
+    app->_FileQuit_Action();
+    app->Event_Close();
+    EXPECT_EQ(*prefs.content, stored);
+    EXPECT_EQ(prefs.writes, 0);
+}
+
+TEST_F(AppRoads, QuitAfterAgreeBeforeTheSecondStageWritesNothing)
+{
+    start();
+    app->openTerms()->PushButton1().push();
+    ASSERT_TRUE(app->TermsAgreed);
+    ASSERT_EQ(app->Defaultp, nullptr);
+    app->Event_Close();
+    EXPECT_EQ(prefs.writes, 0) << "no record yet: the next start asks for the terms again";
+}
+
+TEST_F(AppRoads, ClosingTheTermsWindowLeavesEverythingAsItWas)
+{
+    start();
+    app->openTerms()->close();
+    EXPECT_EQ(app->openTerms(), nullptr);
+    EXPECT_EQ(app->openSplash(), nullptr);
+    EXPECT_FALSE(app->TermsAgreed);
+    EXPECT_FALSE(simulator()->visible());
+    app->Event_Close();
+    EXPECT_EQ(prefs.writes, 0);
+}
+
+TEST_F(AppRoads, PressOnTheSplashRunsTheSecondStageOnce)
+{
+    prefs.content = defaultsFile(false);
+    start();
+    timers.advance(1000);
+    app->openSplash()->onMouseDown();
+    EXPECT_EQ(app->openSplash(), nullptr);
+    EXPECT_EQ(checks, 1);
+    timers.advance(5000);
+    EXPECT_EQ(checks, 1) << "the timer died with the window";
+    EXPECT_TRUE(timers.pending.empty());
+    EXPECT_EQ(app->windows().size(), 1u);
+}
+
+TEST_F(AppRoads, ThePressAndTheTimerTogetherStillRunItOnce)
+{
+    prefs.content = defaultsFile(false);
+    start();
+    auto* splash = app->openSplash();
+    splash->Timer1().fire();
+    // A press that was already queued for the window arrives afterwards.
+    splash->onMouseDown();
+    EXPECT_EQ(checks, 1);
+}
+
+TEST_F(AppRoads, WebSiteLineOpensTheHomePageAndKeepsWaiting)
+{
+    prefs.content = defaultsFile(false);
+    start();
+    app->openSplash()->StaticText3().press();
+    app->openSplash()->StaticText3().press();
+    EXPECT_EQ(browser.opened, (std::vector<std::string>{std::string(kHomePage), std::string(kHomePage)}));
+    ASSERT_NE(app->openSplash(), nullptr);
+    EXPECT_EQ(checks, 0);
+    timers.advance(3000);
+    EXPECT_EQ(app->openSplash(), nullptr);
+}
+
+// ---- The automatic-check toggle ---------------------------------------------------------
+
+TEST_F(AppRoads, ToggleFlipsMarkAndSwitchAndWritesAtOnce)
+{
+    prefs.content = defaultsFile(false);
+    start();
+    timers.advance(3000);
+    ASSERT_TRUE(checked());
+    app->menuCommand("WebAutoUpdateCheck");
+    EXPECT_FALSE(checked());
+    EXPECT_TRUE(app->DontAutoUpdate);
+    EXPECT_TRUE(app->Defaultp->noautoupdate);
+    EXPECT_EQ(*prefs.content, defaultsFile(true));
+    app->menuCommand("WebAutoUpdateCheck");
+    EXPECT_TRUE(checked());
+    EXPECT_FALSE(app->DontAutoUpdate);
+    EXPECT_EQ(*prefs.content, defaultsFile(false));
+    EXPECT_EQ(checks, 1) << "the toggle starts no check";
+}
+
+TEST_F(AppRoads, ToggleBeforeTheRecordExistsWritesNothingAndTheStoredChoiceWins)
+{
+    prefs.content = defaultsFile(true);
+    start();
+    app->menuCommand("WebAutoUpdateCheck");
+    EXPECT_EQ(prefs.writes, 0);
+    EXPECT_EQ(*prefs.content, defaultsFile(true));
+    timers.advance(3000);
+    EXPECT_TRUE(app->DontAutoUpdate);
+    EXPECT_FALSE(checked());
+    EXPECT_EQ(checks, 0);
+}
+
+TEST_F(AppRoads, FailedWriteKeepsTheOldFile)
+{
+    prefs.content = defaultsFile(false);
+    start();
+    timers.advance(3000);
+    prefs.failWrites = true;
+    app->menuCommand("WebAutoUpdateCheck");
+    EXPECT_EQ(*prefs.content, defaultsFile(false));
+    EXPECT_FALSE(app->SaveDefaultPrefs());
+}
+
+// ---- The command table ------------------------------------------------------------------
+
+TEST_F(AppRoads, TheTableBindsTwentySevenNamesInOrder)
+{
+    start();
+    const auto& table = App::handlerTable();
+    ASSERT_EQ(table.size(), 27u);
+    EXPECT_STREQ(table.front().item, "WindowsCBPLLData");
+    EXPECT_STREQ(table[10].item, "EditClear");
+    EXPECT_STREQ(table[22].item, "FileAboutthisprogram");
+    EXPECT_STREQ(table.back().item, "WebTheVorlexWebsite");
+    for (const auto& e : table)
+        EXPECT_TRUE(MenuBar1().hasApplicationHandler(e.item)) << e.item;
+}
+
+TEST_F(AppRoads, TheEnablingPassEnablesItsFourteenItems)
+{
+    start();
+    ASSERT_EQ(App::enabledByApplication().size(), 14u);
+    for (const auto& name : App::enabledByApplication()) {
+        ASSERT_NE(MenuBar1().find(name), nullptr) << name;
+        EXPECT_FALSE(MenuBar1().find(name)->autoEnabled) << name;
+        EXPECT_TRUE(MenuBar1().find(name)->enabled) << name;
+    }
+    // Every item whose command does something is enabled one way or the other.
+    for (const auto& e : App::handlerTable()) {
+        const auto* item = MenuBar1().find(e.item);
+        if (!item || std::string(e.item).rfind("Edit", 0) == 0 || std::string(e.item) == "WebTunerhaus")
+            continue;
+        EXPECT_TRUE(item->enabled) << e.item;
+    }
+}
+
+struct PageCase {
+    const char* item;
+};
+class WebPages : public AppRoads, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WebPages, EachItemOpensItsFixedAddress)
+{
+    start();
+    app->menuCommand(GetParam());
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], webPageFor(GetParam()));
+    EXPECT_NE(browser.opened[0].find(".example/"), std::string::npos);
+    EXPECT_EQ(browser.opened[0].rfind("https://", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, WebPages,
+                         ::testing::Values("WebGotoTheTunerhauswebsite", "HelpOnlineHelp", "WebDonate5",
+                                           "TunerhausBrowseComponentDatabase", "TunerhausBrowseModificationsSection",
+                                           "TunerhausBrowseAlignmentsSection", "TunerhausTunerhausForum",
+                                           "WebTheVorlexWebsite", "WebTheVorlexonYouTube"));
+
+TEST(WebPageTable, NineDistinctAddresses)
+{
+    std::set<std::string_view> addresses;
+    for (const auto& p : kWebPages)
+        addresses.insert(p.address);
+    EXPECT_EQ(addresses.size(), 9u);
+    EXPECT_EQ(addresses.count(kHomePage), 0u);
+}
+
+TEST_F(AppRoads, WindowsMenuMakesANewWindowEachTime)
+{
+    prefs.content = defaultsFile(false);
+    start();
+    timers.advance(3000);
+    const auto before = app->windows().size();
+    for (int i = 0; i < 3; ++i)
+        app->menuCommand("WindowsCBPLLData");
+    ASSERT_EQ(app->windows().size(), before + 3);
+    auto* newest = dynamic_cast<CBPLLDataWin*>(app->windows().back().get());
+    ASSERT_NE(newest, nullptr);
+    EXPECT_TRUE(newest->visible());
+    EXPECT_EQ(newest->PopupMenu1().text(), "Choose a PLL type...");
+    EXPECT_NE(newest, simulator());
+
+    app->menuCommand("WindowsPLLdataBase");
+    app->menuCommand("WindowsPLLdataBase");
+    app->menuCommand("WindowsChannelFrequencies");
+    app->menuCommand("WindowsNCodeConverter");
+    EXPECT_EQ(tools.made, (std::vector<std::string>{"P.L.L. Database", "P.L.L. Database", "CB Channel Frequencies",
+                                                    "\"N\" Code Converter"}));
+    EXPECT_EQ(tools.openCount, 4) << "each new tool window opens once";
+    EXPECT_EQ(app->windows().size(), before + 7);
+    EXPECT_EQ(host.frontmost()->title(), "\"N\" Code Converter");
+}
+
+TEST_F(AppRoads, AboutIsOneWindowAndANewOneAfterClosing)
+{
+    start();
+    app->menuCommand("AppleAbout");
+    auto* about = app->openAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->StaticText4().text(), "1.3.3");
+    EXPECT_EQ(about->StaticText2().text(), AboutWin::kCopyrightLine);
+    app->menuCommand("FileAboutthisprogram");
+    EXPECT_EQ(app->openAbout(), about);
+    about->close();
+    EXPECT_EQ(app->openAbout(), nullptr);
+    app->menuCommand("AppleAbout");
+    ASSERT_NE(app->openAbout(), nullptr);
+    EXPECT_EQ(app->openAbout()->StaticText4().text(), "1.3.3");
+}
+
+TEST_F(AppRoads, CheckForUpdateRunsOnTheOneSocket)
+{
+    start();
+    auto* socket = app->SocketUpdate.get();
+    app->menuCommand("CheckforUpdate");
+    app->menuCommand("CheckforUpdate");
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(app->SocketUpdate.get(), socket);
+}
+
+TEST_F(AppRoads, CommandsThatDoNothing)
+{
+    start();
+    for (const char* name : {"EditCopy", "EditPaste", "EditUndo", "EditClear", "EditCut", "EditSelectAll",
+                             "WebTunerhaus", "FilePrint", "FileSavejpeg"})
+        app->menuCommand(name);
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_TRUE(exit.statuses.empty());
+    EXPECT_EQ(simMenu.printer.dialogs, 0);
+    EXPECT_TRUE(simMenu.dialog.asked.empty());
+}
+
+// ---- Print and save reach the frontmost simulator window ------------------------------------
+
+TEST_F(AppRoads, PrintReachesTheFrontmostSimulatorOnly)
+{
+    prefs.content = defaultsFile(false);
+    start();
+    timers.advance(3000);
+    app->menuCommand("FilePrint");
+    ASSERT_EQ(simMenu.pictures.taken.size(), 1u);
+    EXPECT_EQ(simMenu.pictures.taken[0], simulator());
+
+    app->menuCommand("WindowsCBPLLData");
+    auto* second = app->windows().back().get();
+    app->menuCommand("FilePrint");
+    ASSERT_EQ(simMenu.pictures.taken.size(), 2u);
+    EXPECT_EQ(simMenu.pictures.taken[1], second) << "each window prints its own picture";
+
+    app->menuCommand("WindowsChannelFrequencies");
+    app->menuCommand("FilePrint");
+    app->menuCommand("AppleAbout");
+    app->menuCommand("FilePrint");
+    host.front = nullptr;
+    app->menuCommand("FilePrint");
+    EXPECT_EQ(simMenu.printer.dialogs, 2) << "a tool window, the About window or none in front: nothing";
+}
+
+TEST_F(AppRoads, AClosedSimulatorTakesItsHandlersWithIt)
+{
+    prefs.content = defaultsFile(false);
+    start();
+    timers.advance(3000);
+    app->menuCommand("WindowsCBPLLData");
+    auto* second = app->windows().back().get();
+    EXPECT_TRUE(MenuBar1().hasWindowHandler(second, "FilePrint"));
+    second->close();
+    EXPECT_FALSE(MenuBar1().hasWindowHandler(second, "FilePrint"));
+    EXPECT_EQ(app->windows().size(), 1u);
+}
+
+TEST_F(AppRoads, DefaultSimulatorIsFoundAgainOrMadeHidden)
+{
+    start();
+    auto& first = app->defaultSimulator();
+    EXPECT_EQ(&app->defaultSimulator(), &first);
+    EXPECT_EQ(app->windows().size(), 1u);
+    first.close();
+    auto& again = app->defaultSimulator();
+    EXPECT_FALSE(again.visible());
+    EXPECT_EQ(app->windows().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#pragma once
+// Fakes of the application's services for the core tests.
+#include "app/prefs.h"
+#include "app/services.h"
+#include "form/form.h"
+#include "simulator/menu_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrel::testing_fakes {
+
+struct FakeMessages : MessageService {
+    std::vector<std::string> shown;
+    void show(const std::string& text) override { shown.push_back(text); }
+};
+
+struct FakeBrowser : BrowserService {
+    std::vector<std::string> opened;
+    void open(const std::string& address) override { opened.push_back(address); }
+};
+
+struct FakeExit : ExitService {
+    std::vector<int> statuses;
+    void quit(int status) override { statuses.push_back(status); }
+};
+
+// Timers fire only when the test says the time has passed.
+struct FakeTimers : TimerService {
+    struct Pending {
+        int ms;
+        std::function<void()> action;
+    };
+    std::map<Id, Pending> pending;
+    Id next = 1;
+    int started = 0;
+    Id singleShot(int ms, std::function<void()> action) override
+    {
+        ++started;
+        pending[next] = {ms, std::move(action)};
+        return next++;
+    }
+    void cancel(Id id) override { pending.erase(id); }
+    // Fires every timer due within `ms`.
+    void advance(int ms)
+    {
+        std::vector<Id> due;
+        for (auto& [id, p] : pending)
+            if (p.ms <= ms)
+                due.push_back(id);
+        for (auto id : due) {
+            auto it = pending.find(id);
+            if (it == pending.end())
+                continue;
+            auto action = std::move(it->second.action);
+            pending.erase(it);
+            action();
+        }
+        for (auto& [id, p] : pending)
+            p.ms -= ms;
+    }
+};
+
+struct FakeUpdate : UpdateCheck {
+    int* checks;
+    explicit FakeUpdate(int* counter) : checks(counter) {}
+    void CheckForUpdate(bool force) override
+    {
+        EXPECT_TRUE(force);
+        ++*checks;
+    }
+};
+
+struct FakeHost : WindowHost {
+    std::vector<Form*> shownOrder;
+    std::vector<std::unique_ptr<Form>> retired;
+    Form* front = nullptr;
+    int repaints = 0;
+    std::string repaintedText;
+    void show(Form& form) override
+    {
+        shownOrder.push_back(&form);
+        front = &form;
+    }
+    void retire(std::unique_ptr<Form> form) override
+    {
+        if (front == form.get())
+            front = nullptr;
+        retired.push_back(std::move(form));
+    }
+    Form* frontmost() const override { return front; }
+    void repaintNow(Control& control) override
+    {
+        ++repaints;
+        if (auto* label = dynamic_cast<Label*>(&control))
+            repaintedText = label->text();
+    }
+};
+
+// An in-memory preference file.
+struct MemoryPrefsFile : PrefsFile {
+    std::optional<std::string> content;
+    bool failWrites = false;
+    int writes = 0;
+    bool exists() const override { return content.has_value(); }
+    std::optional<std::string> readAll(std::size_t maxBytes) const override
+    {
+        if (!content || content->size() > maxBytes)
+            return std::nullopt;
+        return content;
+    }
+    bool writeAll(const std::string& bytes) override
+    {
+        ++writes;
+        if (failWrites)
+            return false;
+        content = bytes;
+        return true;
+    }
+};
+
+struct FakePicture : Picture {
+    int w, h;
+    FakePicture(int width, int height) : w(width), h(height) {}
+    int width() const override { return w; }
+    int height() const override { return h; }
+};
+
+struct FakeSimulatorMenu {
+    struct Dialog : SaveFileDialogService {
+        std::optional<std::string> answer;
+        std::vector<std::string> asked; // prompt|name|title
+        std::optional<std::string> askSaveFile(const std::string& prompt, const std::string& name,
+                                               const std::string& title) override
+        {
+            asked.push_back(prompt + "|" + name + "|" + title);
+            return answer;
+        }
+    } dialog;
+    struct Pictures : WindowPictureService {
+        std::vector<Form*> taken;
+        bool fail = false;
+        std::unique_ptr<Picture> ScreenShot(Form& window) override
+        {
+            taken.push_back(&window);
+            if (fail)
+                return nullptr;
+            return std::make_unique<FakePicture>(window.width(), window.height());
+        }
+    } pictures;
+    struct Writer : PictureWriterService {
+        std::vector<std::string> paths;
+        bool ok = true;
+        bool writeJpeg(const Picture&, const std::string& path) override
+        {
+            paths.push_back(path);
+            return ok;
+        }
+    } writer;
+    struct Printer : PrintService {
+        bool accept = true;
+        bool ok = true;
+        int dialogs = 0;
+        std::vector<std::pair<int, int>> printed;
+        bool choosePrinter() override
+        {
+            ++dialogs;
+            return accept;
+        }
+        bool printPicture(const Picture& p) override
+        {
+            printed.emplace_back(p.width(), p.height());
+            return ok;
+        }
+    } printer;
+    FakeMessages messages;
+    SimulatorMenuServices services{dialog, pictures, writer, printer, messages};
+};
+
+} // namespace vantrel::testing_fakes

@@ -1,0 +1,513 @@
+// The application on real widgets, offscreen: menu bars per window, the
+// splash, the preference file, printing to a PDF and saving a JPEG.
+#include "app/BinaryMod.h"
+#include "app/version.h"
+#include "form/menu.h"
+#include "qtui/app_shell.h"
+#include "qtui/form_window.h"
+#include "simulator/CBPLLDataWin.h"
+#include "update/UpDateWin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <set>
+
+using namespace vantrel;
+
+namespace {
+
+struct Messages : MessageService {
+    std::vector<std::string> shown;
+    void show(const std::string& text) override { shown.push_back(text); }
+};
+struct Browser : BrowserService {
+    std::vector<std::string> opened;
+    void open(const std::string& address) override { opened.push_back(address); }
+};
+struct Exit : ExitService {
+    std::vector<int> statuses;
+    void quit(int status) override { statuses.push_back(status); }
+};
+struct Updates : UpdateCheck {
+    int* count;
+    explicit Updates(int* c) : count(c) {}
+    void CheckForUpdate(bool) override { ++*count; }
+};
+struct Dialog : SaveFileDialogService {
+    std::optional<std::string> answer;
+    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override
+    {
+        return answer;
+    }
+};
+
+std::string defaultsFile(bool off)
+{
+    return BinaryMod::MakeLenField("VORLEX") + BinaryMod::MakeLenField("1.3.3") +
+           BinaryMod::MakeLenField(std::string("\0\0\1", 3) + (off ? "\1" : std::string(1, '\0')) +
+                                   std::string("\0\0\4\0\0\1\0", 7));
+}
+
+void writeFile(const QString& path, const std::string& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const auto b = f.readAll();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+void pressAt(QWidget* target, QPoint pos)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), target->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetMenuBar();
+        ASSERT_TRUE(dir.isValid());
+        prefsPath = dir.filePath("config/VantrelPrefs.dat");
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        settle();
+        resetMenuBar();
+    }
+    void start(PrintService* printer = nullptr)
+    {
+        AppShellOptions o;
+        o.prefsPath = prefsPath;
+        o.messages = &messages;
+        o.browser = &browser;
+        o.exit = &exit;
+        o.saveDialog = &dialog;
+        o.printer = printer;
+        o.updates = [this] { return std::make_unique<Updates>(&checks); };
+        shell = std::make_unique<AppShell>(o);
+        shell->start();
+    }
+    // Runs the splash's second stage by a press on the window.
+    void pressSplash()
+    {
+        auto* splash = shell->app().openSplash();
+        ASSERT_NE(splash, nullptr);
+        auto* view = shell->host().viewOf(*splash);
+        ASSERT_NE(view, nullptr);
+        pressAt(view->content(), QPoint(5, 5));
+        settle();
+    }
+    FormWindow* simulatorView()
+    {
+        return shell->host().viewOf(shell->app().defaultSimulator());
+    }
+
+    QTemporaryDir dir;
+    QString prefsPath;
+    Messages messages;
+    Browser browser;
+    Exit exit;
+    Dialog dialog;
+    int checks = 0;
+    std::unique_ptr<AppShell> shell;
+};
+
+// ---- Start-up on real windows -------------------------------------------------------------
+
+TEST_F(Shell, FirstRunShowsTheTermsThenTheSplashThenTheSimulator)
+{
+    start();
+    auto* terms = shell->app().openTerms();
+    ASSERT_NE(terms, nullptr);
+    auto* termsView = shell->host().viewOf(*terms);
+    ASSERT_NE(termsView, nullptr);
+    EXPECT_FALSE(termsView->isHidden());
+    EXPECT_EQ(termsView->windowTitle(), "Terms and Conditions");
+    EXPECT_EQ(simulatorView(), nullptr) << "the hidden simulator has no window yet";
+
+    auto* agree = termsView->widget("PushButton1");
+    ASSERT_NE(agree, nullptr);
+    QMetaObject::invokeMethod(agree, "click");
+    settle();
+    ASSERT_NE(shell->app().openSplash(), nullptr);
+    EXPECT_EQ(shell->app().openTerms(), nullptr);
+
+    auto* splashView = shell->host().viewOf(*shell->app().openSplash());
+    ASSERT_NE(splashView, nullptr);
+    EXPECT_EQ(splashView->menuBarWidget(), nullptr);
+    EXPECT_TRUE(splashView->windowFlags() & Qt::FramelessWindowHint);
+
+    pressSplash();
+    EXPECT_EQ(shell->app().openSplash(), nullptr);
+    ASSERT_NE(simulatorView(), nullptr);
+    EXPECT_FALSE(simulatorView()->isHidden());
+    EXPECT_EQ(simulatorView()->windowTitle(), "Simulators");
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(shell->menus().action("WebAutoUpdateCheck")->isChecked());
+    EXPECT_FALSE(QFile::exists(prefsPath));
+
+    shell->close();
+    EXPECT_EQ(readFile(prefsPath), defaultsFile(false));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Shell, PressOnTheWebSiteLineOpensThePageAndKeepsTheSplash)
+{
+    writeFile(prefsPath, defaultsFile(false));
+    start();
+    auto* splash = shell->app().openSplash();
+    ASSERT_NE(splash, nullptr);
+    auto* view = shell->host().viewOf(*splash);
+    auto* link = view->widget("StaticText3");
+    ASSERT_NE(link, nullptr);
+    pressAt(link, QPoint(5, 5));
+    settle();
+    EXPECT_EQ(browser.opened.size(), 1u);
+    EXPECT_NE(shell->app().openSplash(), nullptr);
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(splash->StaticText6().text(), kProgramVersion);
+}
+
+TEST_F(Shell, StartUpSettingTheMarkWritesNothingAndTheUsersToggleWritesAtOnce)
+{
+    auto stored = defaultsFile(true);
+    writeFile(prefsPath, stored);
+    start();
+    pressSplash();
+    EXPECT_FALSE(shell->menus().action("WebAutoUpdateCheck")->isChecked());
+    EXPECT_EQ(readFile(prefsPath), stored);
+    EXPECT_EQ(checks, 0);
+
+    shell->menus().action("WebAutoUpdateCheck")->trigger();
+    EXPECT_TRUE(shell->menus().action("WebAutoUpdateCheck")->isChecked());
+    EXPECT_TRUE(MenuBar1().find("WebAutoUpdateCheck")->checked);
+    EXPECT_FALSE(shell->app().DontAutoUpdate);
+    EXPECT_EQ(readFile(prefsPath), defaultsFile(false));
+
+    shell->menus().action("WebAutoUpdateCheck")->trigger();
+    EXPECT_FALSE(shell->menus().action("WebAutoUpdateCheck")->isChecked());
+    EXPECT_EQ(readFile(prefsPath), defaultsFile(true));
+    EXPECT_EQ(checks, 0);
+}
+
+// ---- Menu bars --------------------------------------------------------------------------------
+
+TEST_F(Shell, EveryWindowHasItsOwnBarWithTheSharedActions)
+{
+    writeFile(prefsPath, defaultsFile(true));
+    start();
+    pressSplash();
+    shell->app().menuCommand("WindowsCBPLLData");
+    shell->app().menuCommand("AppleAbout");
+    std::set<QMenuBar*> bars;
+    int views = 0;
+    for (const auto& w : shell->app().windows()) {
+        auto* view = shell->host().viewOf(*w);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->menuBarWidget(), nullptr);
+        bars.insert(view->menuBarWidget());
+        ++views;
+        const auto actions = view->menuBarWidget()->actions();
+        ASSERT_EQ(actions.size(), 5) << "File, Edit, Windows, Web, Help";
+        EXPECT_EQ(actions[0]->text(), "&File");
+        EXPECT_EQ(actions[4]->text(), "Help");
+        EXPECT_EQ(actions[0]->menu(), shell->menus().menus()[0]);
+    }
+    auto* about = shell->host().viewOf(*shell->app().openAbout());
+    ASSERT_NE(about, nullptr);
+    bars.insert(about->menuBarWidget());
+    EXPECT_EQ(static_cast<int>(bars.size()), views + 1);
+}
+
+TEST_F(Shell, ShortcutsBecomeCtrlAndNoneIsShared)
+{
+    start();
+    struct {
+        const char* item;
+        const char* keys;
+    } cases[] = {{"AppleAbout", "Ctrl+I"},       {"FilePrint", "Ctrl+P"},          {"FileSavejpeg", "Ctrl+J"},
+                 {"FileQuit", "Ctrl+Q"},         {"WindowsCBPLLData", "Ctrl+S"},   {"WindowsPLLdataBase", "Ctrl+D"},
+                 {"WebDonate5", ""},             {"CheckforUpdate", "Ctrl+U"},     {"HelpOnlineHelp", "Ctrl+H"},
+                 {"EditSelectAll", ""},          {"WebAutoUpdateCheck", ""},       {"WindowsNCodeConverter", "Ctrl+N"}};
+    for (const auto& c : cases) {
+        auto* a = shell->menus().action(c.item);
+        ASSERT_NE(a, nullptr) << c.item;
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.keys))) << c.item;
+    }
+    std::set<QString> seen;
+    for (auto* menu : shell->menus().menus()) {
+        for (auto* a : menu->findChildren<QAction*>()) {
+            if (!a->shortcut().isEmpty()) {
+                EXPECT_TRUE(seen.insert(a->shortcut().toString()).second) << a->shortcut().toString().toStdString();
+            }
+        }
+    }
+    EXPECT_FALSE(shell->menus().action("FileSavejpeg")->isVisible());
+    EXPECT_EQ(shell->menus().action("FileQuit")->menuRole(), QAction::QuitRole);
+    EXPECT_FALSE(shell->menus().action("EditCopy")->isEnabled());
+    EXPECT_TRUE(shell->menus().action("WindowsChannelFrequencies")->isEnabled());
+    EXPECT_TRUE(shell->menus().action("TunerhausBrowseAlignmentsSection")->isEnabled());
+}
+
+TEST_F(Shell, MenuCommandsOpenToolWindowsAndQuit)
+{
+    writeFile(prefsPath, defaultsFile(true));
+    start();
+    pressSplash();
+    const auto before = shell->app().windows().size();
+    shell->menus().action("WindowsChannelFrequencies")->trigger();
+    shell->menus().action("WindowsPLLdataBase")->trigger();
+    shell->menus().action("WindowsNCodeConverter")->trigger();
+    ASSERT_EQ(shell->app().windows().size(), before + 3);
+    std::set<QString> titles;
+    for (std::size_t i = before; i < shell->app().windows().size(); ++i) {
+        auto* view = shell->host().viewOf(*shell->app().windows()[i]);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->isHidden());
+        titles.insert(view->windowTitle());
+    }
+    EXPECT_EQ(titles, (std::set<QString>{"CB Channel Frequencies", "P.L.L. Database", "\"N\" Code Converter"}));
+
+    // Closing a tool window by its frame takes its view and form away.
+    auto* last = shell->host().viewOf(*shell->app().windows().back());
+    last->close();
+    settle();
+    EXPECT_EQ(shell->app().windows().size(), before + 2);
+
+    shell->menus().action("FileQuit")->trigger();
+    EXPECT_EQ(exit.statuses, std::vector<int>{0});
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// ---- Print and save ---------------------------------------------------------------------------
+
+TEST(PrintScale, OneDesignPointPerSeventySecondOfAnInchFromTheOrigin)
+{
+    QPixmap picture(30, 20);
+    picture.fill(Qt::red);
+    QImage page(200, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        drawPictureOnPage(painter, picture, 144); // two dots per design point
+    }
+    EXPECT_EQ(page.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(59, 39), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(61, 10), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(10, 41), QColor(Qt::white));
+}
+
+TEST_F(Shell, PrintWritesThePictureOfTheFrontSimulatorToAPdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath("page.pdf");
+    printer.setOutputFileName(pdf);
+    QtPrintService print(&printer);
+
+    writeFile(prefsPath, defaultsFile(true));
+    start(&print);
+    pressSplash();
+    ASSERT_NE(simulatorView(), nullptr);
+    shell->app().menuCommand("FilePrint");
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+    const auto bytes = readFile(pdf);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos) << "the page holds the picture";
+    const auto size = simulatorView()->content()->grab().size();
+    EXPECT_NE(bytes.find("/Width " + std::to_string(size.width())), std::string::npos);
+    EXPECT_NE(bytes.find("/Height " + std::to_string(size.height())), std::string::npos);
+}
+
+TEST_F(Shell, PrintWithAToolWindowInFrontPrintsNothing)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath("none.pdf");
+    printer.setOutputFileName(pdf);
+    QtPrintService print(&printer);
+    writeFile(prefsPath, defaultsFile(true));
+    start(&print);
+    pressSplash();
+    shell->app().menuCommand("WindowsNCodeConverter");
+    shell->app().menuCommand("FilePrint");
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(Shell, SaveJpegWritesJpegBytesUnderTheExactName)
+{
+    writeFile(prefsPath, defaultsFile(true));
+    start();
+    pressSplash();
+    const QString target = dir.filePath("Vantrel Jpeg");
+    dialog.answer = target.toStdString();
+    shell->menus().action("FileSavejpeg")->trigger();
+    const auto bytes = readFile(target);
+    ASSERT_GE(bytes.size(), 3u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xD8);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[2]), 0xFF);
+    EXPECT_FALSE(QFile::exists(target + ".jpg"));
+    QImage back;
+    ASSERT_TRUE(back.load(target, "JPEG"));
+    EXPECT_EQ(back.size(), simulatorView()->content()->grab().size());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Shell, FailingSaveShowsOneMessage)
+{
+    writeFile(prefsPath, defaultsFile(true));
+    start();
+    pressSplash();
+    dialog.answer = dir.filePath("no/such/folder/Vantrel Jpeg").toStdString();
+    shell->app().menuCommand("FileSavejpeg");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{kSaveFailedMessage});
+}
+
+TEST_F(Shell, TheUpdateWindowGetsABarAndGoesWhenClosed)
+{
+    start();
+    auto window = std::make_shared<UpDateWin>(browser, messages);
+    std::weak_ptr<UpDateWin> watch = window;
+    const Form* raw = window.get();
+    window->show();
+    shell->host().showShared(window);
+    auto* view = shell->host().viewOf(*window);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->menuBarWidget(), nullptr);
+    EXPECT_EQ(shell->host().frontmost(), window.get());
+    window.reset();
+    EXPECT_FALSE(watch.expired()) << "the view keeps the window while it shows";
+    view->close();
+    settle();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_NE(shell->host().frontmost(), raw);
+}
+
+// ---- Services ------------------------------------------------------------------------------------
+
+TEST(QtPrefsFileTest, CreatesItsFolderWritesWholeAndRefusesOddFiles)
+{
+    QTemporaryDir dir;
+    QtPrefsFile file(dir.filePath("a/b/VantrelPrefs.dat"));
+    EXPECT_FALSE(file.exists());
+    ASSERT_TRUE(file.writeAll(defaultsFile(false)));
+    EXPECT_EQ(QFileInfo(file.path()).size(), 31);
+    EXPECT_EQ(file.readAll(1000), defaultsFile(false));
+    EXPECT_EQ(file.readAll(30), std::nullopt) << "over the cap reads as unreadable";
+
+    QtPrefsFile folder(dir.path());
+    EXPECT_EQ(folder.readAll(1000), std::nullopt);
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(QtPrefsFile(fifo).readAll(1000), std::nullopt);
+
+    // Where the folder cannot be made, the write fails.
+    writeFile(dir.filePath("plain"), "x");
+    QtPrefsFile blocked(dir.filePath("plain/VantrelPrefs.dat"));
+    EXPECT_FALSE(blocked.writeAll("abc"));
+}
+
+TEST(QtTimerServiceTest, FiresOnceAndCancelStopsIt)
+{
+    QtTimerService timers;
+    int fired = 0, cancelled = 0;
+    timers.singleShot(1, [&] { ++fired; });
+    auto id = timers.singleShot(1, [&] { ++cancelled; });
+    timers.cancel(id);
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(2000);
+    while (fired == 0 && guard.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(timers.pending(), 0);
+}
+
+TEST(QtTimerServiceTest, AFailingActionIsReportedNotThrownIntoTheEventLoop)
+{
+    QtTimerService timers;
+    std::vector<std::string> reported;
+    timers.setFailureReporter([&](const std::string& text) { reported.push_back(text); });
+    bool ran = false;
+    timers.singleShot(0, [&] {
+        ran = true;
+        throw FormError("Nil object: no control named StaticText7");
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(2000);
+    while (!ran && guard.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(reported, std::vector<std::string>{"Nil object: no control named StaticText7"});
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuitOnLastWindow, WaitsForTheNextWindowAndQuitsWhenNoneIsLeft)
+{
+    quitWhenNoWindowIsLeft();
+    QWidget first, second;
+    first.show();
+    int seenSecond = 0;
+    // The splash hands over: one window closes and the next shows at once.
+    QTimer::singleShot(0, [&] {
+        first.close();
+        second.show();
+    });
+    QTimer::singleShot(50, [&] {
+        seenSecond = second.isVisible() ? 1 : 0;
+        second.close();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(3000);
+    const int status = QCoreApplication::exec();
+    EXPECT_EQ(seenSecond, 1) << "the hand-over did not end the application";
+    EXPECT_EQ(status, 0) << "closing the last window ends it";
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+} // namespace
