@@ -1,0 +1,178 @@
+#include "qtui/update_qt.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QTcpSocket>
+
+#include <utility>
+
+namespace vantrel {
+
+int updateErrorNumber(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::SocketTimeoutError:
+        return kUpdateErrorCouldNotConnect;
+    case QAbstractSocket::RemoteHostClosedError:
+        return kUpdateErrorServerClosed;
+    case QAbstractSocket::UnknownSocketError:
+        return 199;
+    default:
+        // Each remaining Qt error keeps a number of its own, 203 and up.
+        return 200 + static_cast<int>(error);
+    }
+}
+
+namespace {
+
+void runGuarded(const UpdateFailureHandler& onFailure, const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        if (onFailure)
+            onFailure(e);
+    }
+}
+
+} // namespace
+
+// ---- QtTcpClient --------------------------------------------------------------
+
+QtTcpClient::QtTcpClient(UpdateFailureHandler onFailure) : onFailure_(std::move(onFailure)) {}
+
+QtTcpClient::~QtTcpClient()
+{
+    events_ = nullptr;
+    drop();
+}
+
+void QtTcpClient::drop()
+{
+    if (!socket_)
+        return;
+    // Disconnected first, so aborting raises nothing on the check.
+    QObject::disconnect(socket_, nullptr, &context_, nullptr);
+    socket_->abort();
+    socket_->deleteLater();
+    socket_ = nullptr;
+}
+
+void QtTcpClient::connect(const std::string& host, std::uint16_t port)
+{
+    ++inCall_;
+    drop();
+    ++generation_;
+    ended_ = false;
+    socket_ = new QTcpSocket();
+    QObject::connect(socket_, &QTcpSocket::connected, &context_,
+                     [this] { deliver([](SocketEvents& e) { e.Event_Connected(); }); });
+    QObject::connect(socket_, &QTcpSocket::readyRead, &context_, [this] { deliverPending(); });
+    QObject::connect(socket_, &QAbstractSocket::errorOccurred, &context_,
+                     [this](QAbstractSocket::SocketError error) { deliverEnd(updateErrorNumber(error)); });
+    // A close that Qt reports without an error is the server's close too.
+    QObject::connect(socket_, &QAbstractSocket::disconnected, &context_,
+                     [this] { deliverEnd(kUpdateErrorServerClosed); });
+    socket_->connectToHost(QString::fromStdString(host), port);
+    --inCall_;
+}
+
+void QtTcpClient::write(std::string_view bytes)
+{
+    if (!socket_)
+        return;
+    ++inCall_;
+    socket_->write(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    --inCall_;
+}
+
+void QtTcpClient::close()
+{
+    ++inCall_;
+    drop();
+    --inCall_;
+}
+
+void QtTcpClient::deliver(std::function<void(SocketEvents&)> event)
+{
+    const auto generation = generation_;
+    auto run = [this, generation, event = std::move(event)] {
+        if (generation != generation_ || !events_)
+            return;
+        runGuarded(onFailure_, [&] { event(*events_); });
+    };
+    if (inCall_ > 0)
+        QTimer::singleShot(0, &context_, run);
+    else
+        run();
+}
+
+void QtTcpClient::deliverPending()
+{
+    if (!socket_ || socket_->bytesAvailable() <= 0)
+        return;
+    QByteArray bytes = socket_->readAll();
+    deliver([bytes](SocketEvents& e) {
+        e.Event_DataAvailable(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    });
+}
+
+void QtTcpClient::deliverEnd(int code)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    // Bytes that arrived together with the close still belong to the reply.
+    deliverPending();
+    deliver([code](SocketEvents& e) { e.Event_Error(code); });
+}
+
+// ---- QtOneShotTimer -------------------------------------------------------------
+
+QtOneShotTimer::QtOneShotTimer(UpdateFailureHandler onFailure) : onFailure_(std::move(onFailure))
+{
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        auto fire = std::move(fire_);
+        fire_ = nullptr;
+        if (fire)
+            runGuarded(onFailure_, fire);
+    });
+}
+
+void QtOneShotTimer::start(int milliseconds, std::function<void()> fire)
+{
+    fire_ = std::move(fire);
+    timer_.start(milliseconds);
+}
+
+void QtOneShotTimer::stop()
+{
+    timer_.stop();
+    fire_ = nullptr;
+}
+
+// ---- QtUpdateCheck ----------------------------------------------------------------
+
+namespace {
+
+UpdateFailureHandler showFailure(MessageService& messages)
+{
+    return [&messages](const std::exception& e) { messages.show(e.what()); };
+}
+
+} // namespace
+
+QtUpdateCheck::QtUpdateCheck(MessageService& messages, BrowserService& browser, UpdateWindowOpener openWindow,
+                             UpdateEndpoint endpoint, UpdateLimits limits)
+    : tcp_(showFailure(messages)), timeout_(showFailure(messages)), later_(showFailure(messages))
+{
+    check_ = std::make_unique<UpdateSocket>(
+        UpdateSocket::Services{tcp_, timeout_, later_, messages, browser, std::move(openWindow)}, std::move(endpoint),
+        limits);
+}
+
+} // namespace vantrel

@@ -1,0 +1,97 @@
+#pragma once
+// The update check on Qt: a QTcpSocket behind the check's socket interface,
+// QTimer-based single-shot timers, and one object that owns them together
+// with the application's update socket.
+#include "update/UpdateSocket.h"
+
+#include <QAbstractSocket>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QTcpSocket;
+
+namespace vantrel {
+
+// Called when the check throws while handling a Qt event: an exception must
+// not cross a Qt slot.
+using UpdateFailureHandler = std::function<void(const std::exception&)>;
+
+// The error number the check sees for a Qt socket error: 64 for a refused
+// connection, an unknown host or a time-out, 102 for the server's close,
+// and a number of its own for every other error (never 0).
+int updateErrorNumber(QAbstractSocket::SocketError error);
+
+// Every connection gets a fresh QTcpSocket, so no event of an earlier
+// connection reaches a later one.
+class QtTcpClient : public TcpClient {
+public:
+    explicit QtTcpClient(UpdateFailureHandler onFailure = {});
+    ~QtTcpClient() override;
+    QtTcpClient(const QtTcpClient&) = delete;
+    QtTcpClient& operator=(const QtTcpClient&) = delete;
+
+    void setEvents(SocketEvents* events) override { events_ = events; }
+    void connect(const std::string& host, std::uint16_t port) override;
+    void write(std::string_view bytes) override;
+    void close() override;
+
+    // The socket of the current connection, nullptr when there is none.
+    QTcpSocket* socket() const { return socket_; }
+
+private:
+    void drop();
+    // Runs a socket event on the check, later when Qt raised it inside one
+    // of our own calls (the interface promises no event from inside them).
+    void deliver(std::function<void(SocketEvents&)> event);
+    void deliverPending();
+    void deliverEnd(int code);
+
+    QObject context_;
+    QTcpSocket* socket_ = nullptr;
+    SocketEvents* events_ = nullptr;
+    UpdateFailureHandler onFailure_;
+    std::uint64_t generation_ = 0;
+    bool ended_ = false;
+    int inCall_ = 0;
+};
+
+class QtOneShotTimer : public OneShotTimer {
+public:
+    explicit QtOneShotTimer(UpdateFailureHandler onFailure = {});
+    void start(int milliseconds, std::function<void()> fire) override;
+    void stop() override;
+    bool running() const { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
+    std::function<void()> fire_;
+    UpdateFailureHandler onFailure_;
+};
+
+// The application's update socket with its Qt socket and timers. Failures
+// thrown while handling Qt events are shown through `messages`. The opener
+// puts each new update window on the screen (QtWindowHost::showShared).
+class QtUpdateCheck : public UpdateCheck {
+public:
+    QtUpdateCheck(MessageService& messages, BrowserService& browser, UpdateWindowOpener openWindow,
+                  UpdateEndpoint endpoint = defaultUpdateEndpoint(), UpdateLimits limits = {});
+    QtUpdateCheck(const QtUpdateCheck&) = delete;
+    QtUpdateCheck& operator=(const QtUpdateCheck&) = delete;
+
+    void CheckForUpdate(bool force) override { check_->CheckForUpdate(force); }
+    UpdateSocket& socket() { return *check_; }
+    QtTcpClient& tcp() { return tcp_; }
+
+private:
+    QtTcpClient tcp_;
+    QtOneShotTimer timeout_;
+    QtOneShotTimer later_;
+    std::unique_ptr<UpdateSocket> check_; // made last, destroyed first
+};
+
+} // namespace vantrel

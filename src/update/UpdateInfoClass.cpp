@@ -1,0 +1,223 @@
+#include "update/UpdateInfoClass.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vantrel {
+
+void UpdateInfoClass::append(std::string versionLine, std::string address, std::string description)
+{
+    OS.push_back(std::move(versionLine));
+    newurl.push_back(std::move(address));
+    Updateinfo.push_back(std::move(description));
+}
+
+std::string_view listText(std::string_view reply)
+{
+    auto pos = reply.rfind(kReplySeparator);
+    return pos == std::string_view::npos ? reply : reply.substr(pos + kReplySeparator.size());
+}
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at the start of `s`, 0 when the
+// bytes there are malformed (overlong forms, surrogates, beyond U+10FFFF,
+// a cut-off sequence).
+std::size_t sequenceLength(std::string_view s)
+{
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char b0 = byte(0);
+    if (b0 < 0x80)
+        return 1;
+    std::size_t n;
+    unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        n = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        n = 3;
+        if (b0 == 0xE0)
+            lo = 0xA0;
+        if (b0 == 0xED)
+            hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        n = 4;
+        if (b0 == 0xF0)
+            lo = 0x90;
+        if (b0 == 0xF4)
+            hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (s.size() < n)
+        return 0;
+    if (byte(1) < lo || byte(1) > hi)
+        return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return n;
+}
+
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
+{
+    std::int64_t r;
+    if (__builtin_add_overflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return r;
+}
+
+std::int64_t saturatingMul(std::int64_t a, std::int64_t factor)
+{
+    std::int64_t r;
+    if (__builtin_mul_overflow(a, factor, &r))
+        return (a < 0) != (factor < 0) ? std::numeric_limits<std::int64_t>::min()
+                                       : std::numeric_limits<std::int64_t>::max();
+    return r;
+}
+
+// Calls `f` with every block of the list, in order.
+template <class F> void forEachBlock(std::string_view list, F&& f)
+{
+    if (list.empty())
+        return;
+    std::size_t begin = 0;
+    while (true) {
+        auto pos = list.find(kBlockSeparator, begin);
+        if (pos == std::string_view::npos) {
+            f(list.substr(begin));
+            return;
+        }
+        f(list.substr(begin, pos - begin));
+        begin = pos + kBlockSeparator.size();
+    }
+}
+
+bool isHostChar(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~' || c == '%' || c >= 0x80;
+}
+
+} // namespace
+
+std::string bytesToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        auto n = sequenceLength(bytes.substr(i));
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out.append(bytes.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
+std::size_t blockCount(std::string_view list)
+{
+    std::size_t n = 0;
+    forEachBlock(list, [&](std::string_view) { ++n; });
+    return n;
+}
+
+UpdateBlock splitBlock(std::string_view block)
+{
+    UpdateBlock b;
+    auto first = block.find('\r');
+    if (first == std::string_view::npos) {
+        b.versionLine = block;
+        return b;
+    }
+    b.versionLine = block.substr(0, first);
+    auto second = block.find('\r', first + 1);
+    if (second == std::string_view::npos) {
+        b.address = block.substr(first + 1);
+        return b;
+    }
+    b.address = block.substr(first + 1, second - first - 1);
+    b.description = block.substr(second + 1);
+    return b;
+}
+
+std::string_view versionWord(std::string_view versionLine)
+{
+    auto blank = versionLine.find(' ');
+    return blank == std::string_view::npos ? versionLine : versionLine.substr(0, blank);
+}
+
+std::int64_t versionValue(std::string_view word)
+{
+    std::int64_t parts[3] = {0, 0, 0};
+    std::size_t begin = 0;
+    for (int i = 0; i < 3 && begin <= word.size(); ++i) {
+        auto dot = word.find('.', begin);
+        auto part = word.substr(begin, dot == std::string_view::npos ? std::string_view::npos : dot - begin);
+        parts[i] = truncToInt64(textToNumber(part));
+        if (dot == std::string_view::npos)
+            break;
+        begin = dot + 1;
+    }
+    return saturatingAdd(saturatingAdd(saturatingMul(parts[0], 100), saturatingMul(parts[1], 10)), parts[2]);
+}
+
+UpdateInfoClass parseUpdateList(std::string_view list)
+{
+    UpdateInfoClass info;
+    forEachBlock(list, [&](std::string_view block) {
+        auto b = splitBlock(block);
+        info.append(std::string(b.versionLine), std::string(b.address), std::string(b.description));
+    });
+    return info;
+}
+
+std::int64_t newestVersionValue(const UpdateInfoClass& info)
+{
+    std::int64_t newest = 0;
+    for (std::size_t i = 1; i < info.OS.size(); ++i)
+        newest = std::max(newest, versionValue(versionWord(info.OS[i])));
+    return newest;
+}
+
+bool isWebAddress(std::string_view address)
+{
+    for (unsigned char c : address)
+        if (c <= 0x20 || c == 0x7F)
+            return false;
+    auto sep = address.find("://");
+    if (sep == std::string_view::npos)
+        return false;
+    std::string scheme(address.substr(0, sep));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    if (scheme != "http" && scheme != "https")
+        return false;
+    auto rest = address.substr(sep + 3);
+    auto authority = rest.substr(0, rest.find_first_of("/?#"));
+    auto at = authority.rfind('@');
+    auto hostPort = at == std::string_view::npos ? authority : authority.substr(at + 1);
+    std::string_view host;
+    if (!hostPort.empty() && hostPort.front() == '[') {
+        auto close = hostPort.find(']');
+        if (close == std::string_view::npos)
+            return false;
+        host = hostPort.substr(1, close - 1);
+        for (unsigned char c : host)
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' || c == '.'))
+                return false;
+    } else {
+        host = hostPort.substr(0, hostPort.find(':'));
+        for (unsigned char c : host)
+            if (!isHostChar(c))
+                return false;
+    }
+    return !host.empty();
+}
+
+} // namespace vantrel

@@ -1,0 +1,71 @@
+#pragma once
+// The update list: how a reply is framed, how its blocks become entries, and
+// how a version word is valued. Pure functions, so they can be tested and
+// fuzzed without a socket.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// A parsed update list. Each array starts with an empty element 0 that is
+// never shown; entry j of the list stands at index j of all three.
+class UpdateInfoClass {
+public:
+    std::vector<std::string> OS{std::string()};         // version lines
+    std::vector<std::string> newurl{std::string()};     // download addresses
+    std::vector<std::string> Updateinfo{std::string()}; // descriptions
+
+    // Appends one entry to all three arrays together.
+    void append(std::string versionLine, std::string address, std::string description);
+    // The number of entries, the last index of every array.
+    std::int64_t lastIndex() const { return static_cast<std::int64_t>(OS.size()) - 1; }
+};
+
+// "====" and a carriage return: what stands before its last occurrence in a
+// reply (status line, headers) is not part of the list.
+inline constexpr std::string_view kReplySeparator = "====\r";
+// "----" and a carriage return between two blocks of the list.
+inline constexpr std::string_view kBlockSeparator = "----\r";
+
+// The text after the last reply separator, or the whole reply without one.
+std::string_view listText(std::string_view reply);
+
+// Received bytes as valid UTF-8: well-formed sequences are kept, every byte
+// of a malformed one becomes U+FFFD.
+std::string bytesToUtf8(std::string_view bytes);
+
+// The number of blocks of a list text; an empty text has none.
+std::size_t blockCount(std::string_view list);
+
+// One block split into its version line, download address and description.
+struct UpdateBlock {
+    std::string_view versionLine;
+    std::string_view address;
+    std::string_view description;
+};
+UpdateBlock splitBlock(std::string_view block);
+
+// The version word of a version line: up to the first blank or the line end.
+std::string_view versionWord(std::string_view versionLine);
+
+// 100 x part 1 + 10 x part 2 + part 3 of a word cut at "."; a missing or
+// empty part counts 0, further parts are ignored. Saturates at the 64-bit
+// limits instead of overflowing.
+std::int64_t versionValue(std::string_view word);
+
+// Every block of the list as one entry, in list order.
+UpdateInfoClass parseUpdateList(std::string_view list);
+
+// The largest version value of the entries, 0 for none (or none above 0).
+std::int64_t newestVersionValue(const UpdateInfoClass& info);
+
+// Whether an address from the list may be handed to the web browser: an
+// "http" or "https" address with a host, holding no blanks or control
+// characters. The list arrives over plain HTTP, so anything else (a file or
+// script address, an empty one) is refused.
+bool isWebAddress(std::string_view address);
+
+} // namespace vantrel

@@ -1,0 +1,221 @@
+#include "update/UpdateSocket.h"
+
+#include "app/version.h"
+#include "platform/text.h"
+#include "update/UpDateWin.h"
+
+#include <utility>
+
+namespace vantrel {
+
+std::string hostOfUrl(std::string_view url)
+{
+    return nthField(nthField(url, kAddressPrefix, 2), "/", 1);
+}
+
+std::string buildRequest(std::string_view url, std::string_view host)
+{
+    auto hostLength = static_cast<std::int64_t>(hostOfUrl(url).size());
+    std::string path = mid(url, hostLength + static_cast<std::int64_t>(kAddressPrefix.size()) + 1);
+    std::string request;
+    request += "GET " + path + " HTTP/1.0\r\n";
+    request += std::string("User-Agent: Vantrel") + kProgramVersion + " (Macintosh)\r\n";
+    request += "Host: " + std::string(host) + "\r\n";
+    request += "\r\n";
+    return request;
+}
+
+UpdateEndpoint defaultUpdateEndpoint() { return UpdateEndpoint{hostOfUrl(kUpdateListAddress), 80}; }
+
+namespace {
+
+std::string failureText(int code)
+{
+    if (code == kUpdateErrorCouldNotConnect)
+        return std::string(kCouldNotConnectText);
+    return std::string(kFailedErrorText) + numberToText(code);
+}
+
+} // namespace
+
+// ---- WebSocketClass ---------------------------------------------------------
+
+WebSocketClass::WebSocketClass(TcpClient& socket, OneShotTimer& timeout, OneShotTimer& later,
+                               MessageService& messages, std::uint16_t port, UpdateLimits limits)
+    : socket_(socket), timeout_(timeout), later_(later), messages_(messages), port_(port), limits_(limits)
+{
+    socket_.setEvents(this);
+}
+
+WebSocketClass::~WebSocketClass()
+{
+    socket_.setEvents(nullptr);
+    timeout_.stop();
+    later_.stop();
+}
+
+void WebSocketClass::WebConnect()
+{
+    // One fetch at a time: a second connection on the same socket would
+    // drop the first reply halfway.
+    if (busy())
+        return;
+    address_ = hostOfUrl(Url);
+    received_.clear();
+    phase_ = Phase::Connecting;
+    timeout_.start(limits_.connectTimeoutMs, [this] {
+        if (phase_ == Phase::Connecting)
+            fail(kUpdateErrorCouldNotConnect);
+    });
+    socket_.connect(address_, port_);
+}
+
+void WebSocketClass::WriteRequest() { socket_.write(buildRequest(Url, address_)); }
+
+void WebSocketClass::Event_Connected()
+{
+    if (phase_ != Phase::Connecting)
+        return;
+    phase_ = Phase::Receiving;
+    timeout_.start(limits_.replyTimeoutMs, [this] {
+        if (phase_ == Phase::Receiving)
+            fail(kUpdateErrorReplyTimedOut);
+    });
+    WriteRequest();
+}
+
+void WebSocketClass::Event_DataAvailable(std::string_view bytes)
+{
+    if (phase_ != Phase::Receiving)
+        return;
+    if (bytes.size() > limits_.maxReplyBytes - received_.size()) {
+        fail(kUpdateErrorReplyTooLong);
+        return;
+    }
+    received_.append(bytes);
+}
+
+void WebSocketClass::Event_Error(int code)
+{
+    if (phase_ == Phase::Idle)
+        return;
+    switch (code) {
+    case 0:
+        WriteRequest();
+        break;
+    case kUpdateErrorServerClosed:
+        finish();
+        break;
+    default:
+        fail(code);
+        break;
+    }
+}
+
+void WebSocketClass::finish()
+{
+    timeout_.stop();
+    phase_ = Phase::Idle;
+    socket_.close();
+    std::string bytes = std::move(received_);
+    received_.clear();
+    // A close before any data gives no verdict at all.
+    if (bytes.empty())
+        return;
+    std::string text = bytesToUtf8(bytes);
+    PageRecived(std::string(listText(text)));
+}
+
+void WebSocketClass::fail(int code)
+{
+    timeout_.stop();
+    phase_ = Phase::Idle;
+    received_.clear();
+    socket_.close();
+    reportMessage(failureText(code));
+}
+
+void WebSocketClass::report(std::function<void()> report)
+{
+    reports_.push_back(std::move(report));
+    later_.start(0, [this] { drainReports(); });
+}
+
+void WebSocketClass::reportMessage(std::string text)
+{
+    report([this, text = std::move(text)] { messages_.show(text); });
+}
+
+void WebSocketClass::drainReports()
+{
+    // A modal box runs a nested event loop; a report that comes due inside
+    // it waits here until the box is closed instead of opening on top.
+    if (reporting_)
+        return;
+    reporting_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{reporting_};
+    while (!reports_.empty()) {
+        auto next = std::move(reports_.front());
+        reports_.pop_front();
+        next();
+    }
+}
+
+// ---- UpdateSocket -----------------------------------------------------------
+
+UpdateSocket::UpdateSocket(Services services, UpdateEndpoint endpoint, UpdateLimits limits)
+    : WebSocketClass(services.socket, services.timeout, services.later, services.messages, endpoint.port, limits),
+      browser_(services.browser),
+      opener_(std::move(services.openWindow)),
+      endpoint_(std::move(endpoint))
+{
+}
+
+void UpdateSocket::CheckForUpdate(bool /*force*/)
+{
+    if (busy())
+        return;
+    Url = std::string(kAddressPrefix) + endpoint_.host + std::string(kUpdateListPath);
+    WebConnect();
+}
+
+vantrel::UpDateWin& UpdateSocket::UpDateWin()
+{
+    if (window_ && !window_->closed())
+        return *window_;
+    window_ = std::make_shared<vantrel::UpDateWin>(browser_, messages());
+    if (opener_)
+        opener_(window_);
+    if (window_->onOpen)
+        window_->onOpen();
+    return *window_;
+}
+
+std::shared_ptr<vantrel::UpDateWin> UpdateSocket::openWindow() const
+{
+    return window_ && !window_->closed() ? window_ : nullptr;
+}
+
+void UpdateSocket::PageRecived(const std::string& text)
+{
+    if (blockCount(text) > limits().maxEntries) {
+        reportMessage(failureText(kUpdateErrorTooManyEntries));
+        return;
+    }
+    auto info = std::make_shared<UpdateInfoClass>(parseUpdateList(text));
+    if (versionValue(kProgramVersion) < newestVersionValue(*info)) {
+        report([this, info] {
+            auto& window = UpDateWin();
+            window.show();
+            window.updata = info;
+            window.displaydata();
+        });
+    } else {
+        reportMessage(std::string(kLatestVersionText));
+    }
+}
+
+} // namespace vantrel

@@ -1,0 +1,193 @@
+#pragma once
+// The update check: fetches the update list with a hand-built HTTP/1.0
+// request over a TCP client socket, values the newest listed version and
+// reports, in a message box or in the update window.
+//
+// The socket and the timers are small interfaces so the check runs the same
+// against the Qt implementations (src/qtui/update_*) and against fakes.
+#include "app/services.h"
+#include "platform/services.h"
+#include "update/UpdateInfoClass.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+class UpDateWin;
+
+// Error numbers a fetch reports. The socket maps its own failures onto
+// these; a number never is 0.
+enum UpdateError : int {
+    kUpdateErrorCouldNotConnect = 64, // refused, host not found, connection timed out
+    kUpdateErrorServerClosed = 102,   // the server closed: the normal end of a reply
+    kUpdateErrorReplyTooLong = 120,   // the reply grew past its bound
+    kUpdateErrorReplyTimedOut = 121,  // the whole reply took too long
+    kUpdateErrorTooManyEntries = 122, // the list holds more entries than the bound
+};
+
+// What a TCP client socket tells its owner. Called on the one event thread,
+// one at a time, never from inside connect(), write() or close().
+class SocketEvents {
+public:
+    virtual ~SocketEvents() = default;
+    virtual void Event_Connected() = 0;
+    // Bytes that arrived and were not delivered before.
+    virtual void Event_DataAvailable(std::string_view bytes) = 0;
+    virtual void Event_Error(int code) = 0;
+};
+
+// A TCP client socket.
+class TcpClient {
+public:
+    virtual ~TcpClient() = default;
+    virtual void setEvents(SocketEvents* events) = 0;
+    // Starts a connection and returns at once; Connected or Error follows.
+    virtual void connect(const std::string& host, std::uint16_t port) = 0;
+    virtual void write(std::string_view bytes) = 0;
+    // Drops the connection; no further event of it arrives.
+    virtual void close() = 0;
+};
+
+// A single-shot timer on the event thread. start() replaces a running one.
+class OneShotTimer {
+public:
+    virtual ~OneShotTimer() = default;
+    virtual void start(int milliseconds, std::function<void()> fire) = 0;
+    virtual void stop() = 0;
+};
+
+// Where the update list lives: the host put between the address prefix and
+// the path, and the port. Tests point it at a local server.
+struct UpdateEndpoint {
+    std::string host;
+    std::uint16_t port = 80;
+};
+
+// The 11-character prefix at which the host is cut out of an address.
+inline constexpr std::string_view kAddressPrefix = "http://www.";
+inline constexpr std::string_view kUpdateListPath = "/vantrel/vantrelupdates.txt";
+// The address of the update list in the shipped program.
+inline constexpr std::string_view kUpdateListAddress = "http://www.quillmarsh.example/vantrel/vantrelupdates.txt";
+
+// The host of an address: what follows the address prefix, up to the first "/".
+std::string hostOfUrl(std::string_view url);
+// The request for `url`, naming `host` in its Host line.
+std::string buildRequest(std::string_view url, std::string_view host);
+// The shipped endpoint: the host of kUpdateListAddress on port 80.
+UpdateEndpoint defaultUpdateEndpoint();
+
+// Bounds that keep a slow, huge or hostile reply from hanging or flooding
+// the program.
+struct UpdateLimits {
+    std::size_t maxReplyBytes = 64 * 1024;
+    std::size_t maxEntries = 1000;
+    int connectTimeoutMs = 15000; // from the start of the connection to Connected
+    int replyTimeoutMs = 30000;   // from Connected to the server's close
+};
+
+inline constexpr std::string_view kCouldNotConnectText = "Update check failed, could not connect to host.";
+inline constexpr std::string_view kFailedErrorText = "Update check failed error:";
+inline constexpr std::string_view kLatestVersionText = "You have the latest version of this software.";
+
+// Fetches one page. A fetch gathers the whole reply and hands the list text
+// (after the last reply separator) to PageRecived once, when the server
+// closes the connection: a verdict on half a reply would be wrong.
+// One fetch at a time; a WebConnect while one runs is ignored.
+class WebSocketClass : public SocketEvents {
+public:
+    WebSocketClass(TcpClient& socket, OneShotTimer& timeout, OneShotTimer& later, MessageService& messages,
+                   std::uint16_t port, UpdateLimits limits);
+    ~WebSocketClass() override;
+    WebSocketClass(const WebSocketClass&) = delete;
+    WebSocketClass& operator=(const WebSocketClass&) = delete;
+
+    std::string Url;
+
+    void WebConnect();
+    void WriteRequest();
+    bool busy() const { return phase_ != Phase::Idle; }
+    // The host the socket was last pointed at.
+    const std::string& Address() const { return address_; }
+
+    void Event_Connected() override;
+    void Event_DataAvailable(std::string_view bytes) override;
+    void Event_Error(int code) override;
+
+protected:
+    // The list text of one complete reply.
+    virtual void PageRecived(const std::string& text) = 0;
+    // Runs `report` after the current socket or timer handler has returned,
+    // and never while another report (a modal box) is still open.
+    void report(std::function<void()> report);
+    void reportMessage(std::string text);
+    // Ends the fetch with a failure number and its message.
+    void fail(int code);
+    const UpdateLimits& limits() const { return limits_; }
+    MessageService& messages() const { return messages_; }
+
+private:
+    enum class Phase { Idle, Connecting, Receiving };
+    void finish();
+    void drainReports();
+
+    TcpClient& socket_;
+    OneShotTimer& timeout_;
+    OneShotTimer& later_;
+    MessageService& messages_;
+    std::uint16_t port_;
+    UpdateLimits limits_;
+    Phase phase_ = Phase::Idle;
+    std::string address_;
+    std::string received_;
+    std::deque<std::function<void()>> reports_;
+    bool reporting_ = false;
+};
+
+// Called with every update window the check creates, so the application can
+// put it on the screen; the window is already shown in the model. The check
+// drops its own reference only after the window was closed; whoever shows it
+// keeps the pointer for as long as its view lives.
+using UpdateWindowOpener = std::function<void(std::shared_ptr<UpDateWin>)>;
+
+// The application's one update socket (UpdateCheck is the application's
+// view of it).
+class UpdateSocket : public WebSocketClass, public UpdateCheck {
+public:
+    struct Services {
+        TcpClient& socket;
+        OneShotTimer& timeout; // connection and reply time-outs
+        OneShotTimer& later;   // runs reports after the socket's handler returns
+        MessageService& messages;
+        BrowserService& browser; // the update window's "Download"
+        UpdateWindowOpener openWindow;
+    };
+    explicit UpdateSocket(Services services, UpdateEndpoint endpoint = defaultUpdateEndpoint(),
+                          UpdateLimits limits = {});
+
+    // Starts a check and returns at once; the check reports by itself. The
+    // argument has no effect. Ignored while a check is under way.
+    void CheckForUpdate(bool force) override;
+
+    // The update window: the open one, or a new one (shown, and handed to
+    // the opener) when there is none or the user closed it.
+    vantrel::UpDateWin& UpDateWin();
+    // The open update window, nullptr when there is none.
+    std::shared_ptr<vantrel::UpDateWin> openWindow() const;
+
+protected:
+    void PageRecived(const std::string& text) override;
+
+private:
+    BrowserService& browser_;
+    UpdateWindowOpener opener_;
+    UpdateEndpoint endpoint_;
+    std::shared_ptr<vantrel::UpDateWin> window_;
+};
+
+} // namespace vantrel

@@ -1,0 +1,211 @@
+// The update list: framing of a reply, blocks, version values, the record,
+// received bytes as text, and which download addresses may be opened.
+#include "update/UpdateInfoClass.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+
+struct FramingCase {
+    const char* name;
+    std::string reply;
+    std::string list;
+};
+
+class ListTextTest : public ::testing::TestWithParam<FramingCase> {};
+
+TEST_P(ListTextTest, CutsAfterTheLastReplySeparator)
+{
+    EXPECT_EQ(listText(GetParam().reply), GetParam().list);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ListTextTest,
+    ::testing::Values(
+        FramingCase{"HeadersDropped", "HTTP/1.0 200 OK\r\nServer: x\r\n\r\n====\r1.4.0\r", "1.4.0\r"},
+        FramingCase{"LineFeedAfterSeparatorStays", "HTTP/1.0 200 OK\r\n\r\n====\r\n1.4.0\r", "\n1.4.0\r"},
+        FramingCase{"LineFeedAloneIsNoSeparator", "HTTP/1.0 200 OK\r\n====\n1.4.0\r", "HTTP/1.0 200 OK\r\n====\n1.4.0\r"},
+        FramingCase{"FiveEqualSigns", "head=====\r1.4.0", "1.4.0"},
+        FramingCase{"LastOfSeveral", "a====\rb====\rc", "c"},
+        FramingCase{"SeparatorEndsTheReply", "a====\r", ""},
+        FramingCase{"SeparatorMidLine", "text====\rrest", "rest"},
+        FramingCase{"NoSeparatorWhole", "no list here", "no list here"},
+        FramingCase{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ParseCase {
+    const char* name;
+    std::string list;
+    std::vector<std::string> os;
+    std::vector<std::string> urls;
+    std::vector<std::string> infos;
+    std::int64_t newest;
+};
+
+class ParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTest, BlocksBecomeEntriesInListOrder)
+{
+    const auto& c = GetParam();
+    auto info = parseUpdateList(c.list);
+    std::vector<std::string> os{""}, urls{""}, infos{""};
+    os.insert(os.end(), c.os.begin(), c.os.end());
+    urls.insert(urls.end(), c.urls.begin(), c.urls.end());
+    infos.insert(infos.end(), c.infos.begin(), c.infos.end());
+    EXPECT_EQ(info.OS, os);
+    EXPECT_EQ(info.newurl, urls);
+    EXPECT_EQ(info.Updateinfo, infos);
+    EXPECT_EQ(info.lastIndex(), static_cast<std::int64_t>(c.os.size()));
+    EXPECT_EQ(blockCount(c.list), c.os.size());
+    EXPECT_EQ(newestVersionValue(info), c.newest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ParseTest,
+    ::testing::Values(
+        ParseCase{"EqualVersion", "1.3.3\rhttp://h/a\rsame\r", {"1.3.3"}, {"http://h/a"}, {"same\r"}, 133},
+        ParseCase{"OneNewer", "1.3.4\rhttp://h/b\rfix\r", {"1.3.4"}, {"http://h/b"}, {"fix\r"}, 134},
+        ParseCase{"OlderNewerEqualInOrder",
+                  "1.2.0\ru1\rd1\r----\r1.4.0\ru2\rd2\r----\r1.3.3\ru3\rd3\r",
+                  {"1.2.0", "1.4.0", "1.3.3"},
+                  {"u1", "u2", "u3"},
+                  {"d1\r", "d2\r", "d3\r"},
+                  140},
+        ParseCase{"LabelAfterVersionWord", "1.4.0 Public beta\ru\rd\r", {"1.4.0 Public beta"}, {"u"}, {"d\r"}, 140},
+        ParseCase{"LeadingBlankIsWorthZero", " 1.4.0\ru\rd\r", {" 1.4.0"}, {"u"}, {"d\r"}, 0},
+        ParseCase{"VersionLineOnly", "1.5.0", {"1.5.0"}, {""}, {""}, 150},
+        ParseCase{"VersionAndAddressOnly", "1.5.0\rhttp://h/x", {"1.5.0"}, {"http://h/x"}, {""}, 150},
+        ParseCase{"TrailingSeparatorAddsEmptyBlock", "1.5.0\ru\rd\r----\r", {"1.5.0", ""}, {"u", ""}, {"d\r", ""}, 150},
+        ParseCase{"FinalDashesWithoutReturnStayInDescription", "1.5.0\ru\rd\r----", {"1.5.0"}, {"u"}, {"d\r----"}, 150},
+        ParseCase{"DescriptionKeepsItsLines", "1.4\ru\rline 1\rline 2\r\nline 3\r", {"1.4"}, {"u"},
+                  {"line 1\rline 2\r\nline 3\r"}, 140},
+        ParseCase{"EmptyBlocksBetweenSeparators", "----\r----\r", {"", "", ""}, {"", "", ""}, {"", "", ""}, 0},
+        ParseCase{"EmptyText", "", {}, {}, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct VersionCase {
+    const char* word;
+    std::int64_t value;
+};
+
+class VersionValueTest : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(VersionValueTest, HundredsTensUnitsWithoutOverflow)
+{
+    EXPECT_EQ(versionValue(GetParam().word), GetParam().value) << GetParam().word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, VersionValueTest,
+    ::testing::Values(VersionCase{"1.3.3", 133}, VersionCase{"1.4", 140}, VersionCase{"1.4.0", 140},
+                      VersionCase{"2", 200}, VersionCase{"1.10.0", 200}, VersionCase{"2.0.0", 200},
+                      VersionCase{"1.2.3.4", 123}, VersionCase{"", 0}, VersionCase{"1..5", 105},
+                      VersionCase{"abc", 0}, VersionCase{"1.3.3beta", 133}, VersionCase{"&H10", 1600},
+                      VersionCase{"1e2", 10000}, VersionCase{"-1.0.0", -100},
+                      // Parts and sums past the 64-bit range saturate.
+                      VersionCase{"99999999999999999999", kMax}, VersionCase{"1e400", kMax},
+                      VersionCase{"-99999999999999999999", kMin}, VersionCase{"1.99999999999999999999", kMax},
+                      VersionCase{"92233720368547758.0.7", kMax},
+                      VersionCase{"9223372036854775807.9223372036854775807.9223372036854775807", kMax},
+                      VersionCase{"-92233720368547759.-1.-1", kMin}));
+
+TEST(VersionWordTest, EndsAtTheFirstBlank)
+{
+    EXPECT_EQ(versionWord("1.4.0 Public beta"), "1.4.0");
+    EXPECT_EQ(versionWord("1.4.0"), "1.4.0");
+    EXPECT_EQ(versionWord(" 1.4.0"), "");
+    EXPECT_EQ(versionWord(""), "");
+}
+
+TEST(UpdateInfoClassTest, NewRecordHoldsOnlyTheEmptyElementZero)
+{
+    UpdateInfoClass info;
+    EXPECT_EQ(info.lastIndex(), 0);
+    EXPECT_EQ(info.OS, std::vector<std::string>{""});
+    EXPECT_EQ(info.newurl, std::vector<std::string>{""});
+    EXPECT_EQ(info.Updateinfo, std::vector<std::string>{""});
+}
+
+TEST(UpdateInfoClassTest, EntryJStandsAtIndexJOfAllThree)
+{
+    UpdateInfoClass info;
+    for (int j = 1; j <= 3; ++j)
+        info.append("v" + std::to_string(j), "u" + std::to_string(j), "d" + std::to_string(j));
+    ASSERT_EQ(info.lastIndex(), 3);
+    ASSERT_EQ(info.newurl.size(), 4u);
+    ASSERT_EQ(info.Updateinfo.size(), 4u);
+    EXPECT_EQ(info.OS[0], "");
+    EXPECT_EQ(info.newurl[0], "");
+    EXPECT_EQ(info.Updateinfo[0], "");
+    EXPECT_EQ(info.OS[2], "v2");
+    EXPECT_EQ(info.newurl[2], "u2");
+    EXPECT_EQ(info.Updateinfo[2], "d2");
+}
+
+struct Utf8Case {
+    const char* name;
+    std::string bytes;
+    std::string text;
+};
+
+class BytesToUtf8Test : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(BytesToUtf8Test, MalformedBytesBecomeReplacementCharacters)
+{
+    EXPECT_EQ(bytesToUtf8(GetParam().bytes), GetParam().text);
+}
+
+const std::string kFFFD = "\xEF\xBF\xBD";
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, BytesToUtf8Test,
+    ::testing::Values(Utf8Case{"Ascii", "1.4.0\r----\r", "1.4.0\r----\r"},
+                      Utf8Case{"TwoByte", "caf\xC3\xA9", "caf\xC3\xA9"},
+                      Utf8Case{"FourByte", "\xF0\x9F\x93\xBB", "\xF0\x9F\x93\xBB"},
+                      Utf8Case{"Latin1Byte", "caf\xE9!", "caf" + kFFFD + "!"},
+                      Utf8Case{"CutOffAtEnd", "a\xC3", "a" + kFFFD},
+                      Utf8Case{"Overlong", "\xC0\xAF", kFFFD + kFFFD},
+                      Utf8Case{"Surrogate", "\xED\xA0\x80", kFFFD + kFFFD + kFFFD},
+                      Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", kFFFD + kFFFD + kFFFD + kFFFD},
+                      Utf8Case{"NulKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AddressCase {
+    const char* address;
+    bool opens;
+};
+
+class WebAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(WebAddressTest, OnlyHttpAndHttpsWithAHost)
+{
+    EXPECT_EQ(isWebAddress(GetParam().address), GetParam().opens) << GetParam().address;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, WebAddressTest,
+    ::testing::Values(AddressCase{"http://www.quillmarsh.example/vantrel/Vantrel134.dmg", true},
+                      AddressCase{"https://downloads.example", true}, AddressCase{"HTTP://A.EXAMPLE/x", true},
+                      AddressCase{"http://user@host.example:8080/p?q=1#f", true},
+                      AddressCase{"http://[::1]/x", true}, AddressCase{"https://host.example?x=1", true},
+                      AddressCase{"http://127.0.0.1:8000/list.txt", true},
+                      AddressCase{"", false}, AddressCase{"file:///etc/passwd", false},
+                      AddressCase{"javascript:alert(1)", false}, AddressCase{"data:text/html,hi", false},
+                      AddressCase{"ftp://host.example/x", false}, AddressCase{"httpx://host.example/", false},
+                      AddressCase{"http:host.example", false}, AddressCase{"host.example/x", false},
+                      AddressCase{"http://", false}, AddressCase{"http:///etc/passwd", false},
+                      AddressCase{"http://@/x", false}, AddressCase{"http://:80/", false},
+                      AddressCase{"http://a b.example/", false}, AddressCase{" http://a.example/", false},
+                      AddressCase{"http://a.example/\n", false}, AddressCase{"http://\\\\evil/share", false},
+                      AddressCase{"https://[zz]/", false}, AddressCase{"https://[::1/", false}));
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,486 @@
+// The update check's roads on a fake socket: the request, a reply in pieces,
+// the close, socket errors, bounds and time-outs, one check at a time, and
+// reports that never open inside the socket's handler or inside each other.
+#include "fakes.h"
+
+#include "update/UpDateWin.h"
+#include "update/UpdateSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using testing::FakeBrowser;
+using testing::FakeMessages;
+using testing::FakeSocket;
+using testing::FakeTimer;
+
+const std::string kHeaders = "HTTP/1.0 200 OK\r\nServer: test\r\nContent-Type: text/plain\r\n\r\n";
+const std::string kNewerList = "====\r1.2.0\rhttp://h.example/120\rOld one\r----\r"
+                               "1.4.0 Spring\rhttp://h.example/140\rNew\rfeatures\r----\r"
+                               "1.3.3\rhttp://h.example/133\rCurrent\r";
+const std::string kEqualList = "====\r1.3.3\rhttp://h.example/133\rCurrent\r----\r1.2.0\rhttp://h.example/120\rOld\r";
+
+class UpdateSocketTest : public ::testing::Test {
+protected:
+    UpdateSocket& make(UpdateEndpoint endpoint = {"127.0.0.1", 8080}, UpdateLimits limits = {})
+    {
+        check = std::make_unique<UpdateSocket>(
+            UpdateSocket::Services{socket, timeout, later, messages, browser,
+                                   [this](std::shared_ptr<UpDateWin> w) { opened.push_back(w); }},
+            std::move(endpoint), limits);
+        return *check;
+    }
+
+    // One complete fetch: connect, the reply in the given pieces, the close,
+    // then the event loop runs the deferred report.
+    void fetch(const std::vector<std::string>& pieces)
+    {
+        check->CheckForUpdate(true);
+        socket.connected();
+        for (const auto& p : pieces)
+            socket.data(p);
+        socket.error(kUpdateErrorServerClosed);
+        later.fire();
+    }
+
+    FakeSocket socket;
+    FakeTimer timeout;
+    FakeTimer later;
+    FakeMessages messages;
+    FakeBrowser browser;
+    std::vector<std::shared_ptr<UpDateWin>> opened;
+    std::unique_ptr<UpdateSocket> check;
+};
+
+TEST_F(UpdateSocketTest, ShippedAddressIsOneReservedExampleHostOnPort80)
+{
+    auto& c = make(defaultUpdateEndpoint());
+    c.CheckForUpdate(true);
+    EXPECT_EQ(c.Url, kUpdateListAddress);
+    ASSERT_EQ(socket.connects.size(), 1u);
+    EXPECT_EQ(socket.connects[0].first, "quillmarsh.example");
+    EXPECT_EQ(socket.connects[0].second, 80);
+    socket.connected();
+    ASSERT_EQ(socket.writes.size(), 1u);
+    EXPECT_EQ(socket.writes[0], "GET /vantrel/vantrelupdates.txt HTTP/1.0\r\n"
+                                "User-Agent: Vantrel1.3.3 (Macintosh)\r\n"
+                                "Host: quillmarsh.example\r\n"
+                                "\r\n");
+}
+
+TEST_F(UpdateSocketTest, InjectedEndpointNamesItsHostAndPort)
+{
+    auto& c = make({"127.0.0.1", 8123});
+    c.CheckForUpdate(true);
+    EXPECT_EQ(c.Url, "http://www.127.0.0.1/vantrel/vantrelupdates.txt");
+    ASSERT_EQ(socket.connects.size(), 1u);
+    EXPECT_EQ(socket.connects[0], (std::pair<std::string, std::uint16_t>{"127.0.0.1", 8123}));
+    EXPECT_TRUE(socket.writes.empty()) << "the request waits for the connection";
+    socket.connected();
+    ASSERT_EQ(socket.writes.size(), 1u);
+    EXPECT_EQ(socket.writes[0], "GET /vantrel/vantrelupdates.txt HTTP/1.0\r\nUser-Agent: Vantrel1.3.3 "
+                                "(Macintosh)\r\nHost: 127.0.0.1\r\n\r\n");
+}
+
+struct UrlCase {
+    const char* url;
+    const char* host;
+    const char* firstLine;
+};
+
+class UrlTest : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(UrlTest, HostAndRequestLineComeFromTheAddress)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(hostOfUrl(c.url), c.host);
+    auto request = buildRequest(c.url, hostOfUrl(c.url));
+    EXPECT_EQ(request.substr(0, request.find("\r\n")), c.firstLine);
+    EXPECT_EQ(request.substr(request.size() - 4), "\r\n\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, UrlTest,
+    ::testing::Values(UrlCase{"http://www.quillmarsh.example/vantrel/vantrelupdates.txt", "quillmarsh.example",
+                              "GET /vantrel/vantrelupdates.txt HTTP/1.0"},
+                      // Nothing after the host: an empty path, two blanks.
+                      UrlCase{"http://www.quillmarsh.example", "quillmarsh.example", "GET  HTTP/1.0"},
+                      UrlCase{"quillmarsh.example/vantrel/x", "", "GET example/vantrel/x HTTP/1.0"},
+                      UrlCase{"http://www.h.example/a/b?c", "h.example", "GET /a/b?c HTTP/1.0"}));
+
+TEST_F(UpdateSocketTest, AddressWithoutPrefixStillConnects)
+{
+    auto& c = make();
+    c.Url = "ftp://elsewhere/x";
+    c.WebConnect();
+    ASSERT_EQ(socket.connects.size(), 1u);
+    EXPECT_EQ(socket.connects[0].first, "");
+}
+
+// A reply split into pieces at every place: one verdict, always the same.
+class ReplyPiecesTest : public UpdateSocketTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ReplyPiecesTest, NewerListGivesOneWindowWhereverTheReplyIsCut)
+{
+    make();
+    const std::string reply = kHeaders + kNewerList;
+    const std::size_t cut = GetParam() % reply.size();
+    fetch({reply.substr(0, cut), reply.substr(cut)});
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(opened.size(), 1u);
+    auto& w = *opened[0];
+    EXPECT_EQ(w.PopupMenu1().rows(), (std::vector<std::string>{"1.2.0", "1.4.0 Spring", "1.3.3"}));
+    EXPECT_EQ(w.PopupMenu1().selectedRow(), 0);
+    EXPECT_EQ(w.CurentHttp, "http://h.example/120");
+    EXPECT_EQ(w.StaticText2().text(), "Old one ");
+}
+
+TEST_P(ReplyPiecesTest, EqualListGivesOneMessageWhereverTheReplyIsCut)
+{
+    make();
+    const std::string reply = kHeaders + kEqualList;
+    const std::size_t cut = GetParam() % reply.size();
+    fetch({reply.substr(0, cut), reply.substr(cut)});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+    EXPECT_TRUE(opened.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CutPlaces, ReplyPiecesTest,
+                         ::testing::Values(0u, 1u, 20u, 70u, 71u, 72u, 73u, 74u, 75u, 80u, 100u, 150u, 9999u));
+
+TEST_F(UpdateSocketTest, ReplyByteByByteGivesOneVerdict)
+{
+    make();
+    const std::string reply = kHeaders + kNewerList;
+    std::vector<std::string> bytes;
+    for (char ch : reply)
+        bytes.emplace_back(1, ch);
+    fetch(bytes);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]->PopupMenu1().rowCount(), 3);
+}
+
+TEST_F(UpdateSocketTest, MultiByteCharacterCutBetweenPiecesSurvives)
+{
+    make();
+    const std::string reply = kHeaders + "====\r1.4.0\rhttp://h.example/\rCaf\xC3\xA9\r";
+    const auto cut = reply.find('\xC3') + 1;
+    fetch({reply.substr(0, cut), reply.substr(cut)});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]->StaticText2().text(), "Caf\xC3\xA9 ");
+}
+
+TEST_F(UpdateSocketTest, ReportWaitsUntilTheSocketHandlerHasReturned)
+{
+    make();
+    check->CheckForUpdate(true);
+    socket.connected();
+    socket.data(kHeaders + kEqualList);
+    socket.error(kUpdateErrorServerClosed);
+    EXPECT_TRUE(messages.shown.empty()) << "no box inside the socket's handler";
+    EXPECT_TRUE(later.running());
+    EXPECT_EQ(later.milliseconds, 0);
+    later.fire();
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(UpdateSocketTest, CloseWithoutDataShowsNothing)
+{
+    make();
+    fetch({});
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(check->busy());
+    EXPECT_FALSE(timeout.running());
+}
+
+TEST_F(UpdateSocketTest, ReplyWithoutEntriesAfterItsSeparatorIsCurrent)
+{
+    make();
+    fetch({kHeaders + "====\r"});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+}
+
+TEST_F(UpdateSocketTest, ErrorPageIsParsedLikeAnyOtherText)
+{
+    make();
+    fetch({"HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not found</html>"});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+}
+
+struct ErrorCase {
+    const char* name;
+    int code;
+    const char* message; // "" for none
+};
+
+class SocketErrorTest : public UpdateSocketTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(SocketErrorTest, ErrorWhileConnectingEndsTheCheck)
+{
+    make();
+    check->CheckForUpdate(true);
+    socket.error(GetParam().code);
+    later.fire();
+    if (*GetParam().message)
+        EXPECT_EQ(messages.shown, std::vector<std::string>{GetParam().message});
+    else
+        EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(check->busy());
+    EXPECT_EQ(socket.closes, 1);
+    EXPECT_FALSE(timeout.running());
+    // The socket's later events of that connection change nothing.
+    socket.error(7);
+    later.fire();
+    EXPECT_EQ(messages.shown.size(), *GetParam().message ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, SocketErrorTest,
+    ::testing::Values(ErrorCase{"CouldNotConnect", 64, "Update check failed, could not connect to host."},
+                      ErrorCase{"OtherNumber", 7, "Update check failed error:7"},
+                      ErrorCase{"LargeNumber", 213, "Update check failed error:213"},
+                      ErrorCase{"ServerClosed", 102, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateSocketTest, ErrorInTheMiddleOfAReplyDropsItWithItsNumber)
+{
+    make();
+    check->CheckForUpdate(true);
+    socket.connected();
+    socket.data(kHeaders + kNewerList);
+    socket.error(207);
+    socket.error(kUpdateErrorServerClosed);
+    later.fire();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:207"});
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(UpdateSocketTest, ErrorZeroWritesTheRequestAgain)
+{
+    make();
+    check->CheckForUpdate(true);
+    socket.connected();
+    socket.error(0);
+    socket.error(0);
+    ASSERT_EQ(socket.writes.size(), 3u);
+    EXPECT_EQ(socket.writes[1], socket.writes[0]);
+    EXPECT_EQ(socket.writes[2], socket.writes[0]);
+    EXPECT_TRUE(check->busy());
+}
+
+TEST_F(UpdateSocketTest, ConnectionTimeOutCountsAsNoConnection)
+{
+    UpdateLimits limits;
+    limits.connectTimeoutMs = 1234;
+    make({"127.0.0.1", 8080}, limits);
+    check->CheckForUpdate(true);
+    ASSERT_TRUE(timeout.running());
+    EXPECT_EQ(timeout.milliseconds, 1234);
+    timeout.fire();
+    EXPECT_EQ(socket.closes, 1);
+    EXPECT_FALSE(check->busy());
+    socket.connected(); // too late: ignored
+    EXPECT_TRUE(socket.writes.empty());
+    later.fire();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed, could not connect to host."});
+}
+
+TEST_F(UpdateSocketTest, SlowReplyIsCutOffWithItsNumber)
+{
+    UpdateLimits limits;
+    limits.replyTimeoutMs = 4321;
+    make({"127.0.0.1", 8080}, limits);
+    check->CheckForUpdate(true);
+    socket.connected();
+    EXPECT_EQ(timeout.milliseconds, 4321);
+    socket.data(kHeaders + kNewerList.substr(0, 20));
+    timeout.fire();
+    EXPECT_EQ(socket.closes, 1);
+    socket.data(kNewerList.substr(20));
+    socket.error(kUpdateErrorServerClosed);
+    later.fire();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:121"});
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(UpdateSocketTest, ReplyUpToTheBoundIsTakenOneByteMoreIsRefused)
+{
+    UpdateLimits limits;
+    limits.maxReplyBytes = 200;
+    make({"127.0.0.1", 8080}, limits);
+
+    std::string atBound = kHeaders + kEqualList;
+    atBound += std::string(200 - atBound.size(), ' ');
+    ASSERT_EQ(atBound.size(), 200u);
+    fetch({atBound.substr(0, 100), atBound.substr(100)});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+
+    messages.shown.clear();
+    check->CheckForUpdate(true);
+    socket.connected();
+    socket.data(atBound);
+    socket.data("x");
+    EXPECT_FALSE(check->busy());
+    socket.error(kUpdateErrorServerClosed);
+    later.fire();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:120"});
+    EXPECT_EQ(socket.closes, 2);
+}
+
+TEST_F(UpdateSocketTest, DefaultBoundIs64KiB)
+{
+    make();
+    check->CheckForUpdate(true);
+    socket.connected();
+    socket.data(std::string(64 * 1024, 'a'));
+    EXPECT_TRUE(check->busy());
+    socket.data("a");
+    EXPECT_FALSE(check->busy());
+    later.fire();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:120"});
+}
+
+TEST_F(UpdateSocketTest, ListWithTooManyEntriesIsRefused)
+{
+    UpdateLimits limits;
+    limits.maxEntries = 3;
+    make({"127.0.0.1", 8080}, limits);
+    fetch({kHeaders + kNewerList});
+    EXPECT_EQ(opened.size(), 1u) << "three entries are within the bound";
+    fetch({kHeaders + kNewerList + "----\r1.5.0\rhttp://h.example/150\rMore\r"});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:122"});
+    EXPECT_EQ(opened[0]->PopupMenu1().rowCount(), 3) << "the open window keeps its list";
+}
+
+TEST_F(UpdateSocketTest, OneCheckAtATime)
+{
+    make();
+    check->CheckForUpdate(true);
+    check->CheckForUpdate(true);
+    EXPECT_EQ(socket.connects.size(), 1u);
+    socket.connected();
+    check->CheckForUpdate(true);
+    EXPECT_EQ(socket.connects.size(), 1u);
+    EXPECT_EQ(socket.writes.size(), 1u);
+    socket.data(kHeaders + kEqualList);
+    socket.error(kUpdateErrorServerClosed);
+    later.fire();
+    EXPECT_EQ(messages.shown.size(), 1u);
+
+    // A finished check leaves the socket free for the next one.
+    check->CheckForUpdate(true);
+    EXPECT_EQ(socket.connects.size(), 2u);
+    socket.connected();
+    EXPECT_EQ(socket.writes.size(), 2u);
+}
+
+TEST_F(UpdateSocketTest, ReportDueWhileABoxIsOpenWaitsForIt)
+{
+    make();
+    std::vector<std::string> log;
+    bool nested = false;
+    messages.onShow = [&](const std::string& text) {
+        log.push_back("open " + text);
+        if (!nested) {
+            nested = true;
+            // While the box is open the event loop runs on: a second check
+            // finishes and its report comes due.
+            check->CheckForUpdate(true);
+            socket.connected();
+            socket.error(64);
+            later.fire();
+        }
+        log.push_back("close " + text);
+    };
+    fetch({kHeaders + kEqualList});
+    EXPECT_EQ(log, (std::vector<std::string>{"open You have the latest version of this software.",
+                                             "close You have the latest version of this software.",
+                                             "open Update check failed, could not connect to host.",
+                                             "close Update check failed, could not connect to host."}));
+}
+
+TEST_F(UpdateSocketTest, NewerListShowsTheWindowWithTheProgramVersion)
+{
+    make();
+    fetch({kHeaders + kNewerList});
+    ASSERT_EQ(opened.size(), 1u);
+    auto& w = *opened[0];
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.title(), "Check for Update");
+    EXPECT_EQ(w.StaticText3().text(), "1.3.3");
+    ASSERT_TRUE(w.updata);
+    EXPECT_EQ(w.updata->lastIndex(), 3);
+    EXPECT_EQ(check->openWindow(), opened[0]);
+}
+
+TEST_F(UpdateSocketTest, SecondNewerListRefillsTheOpenWindow)
+{
+    make();
+    fetch({kHeaders + kNewerList});
+    fetch({kHeaders + "====\r2.0.0\rhttp://h.example/200\rBig\r"});
+    ASSERT_EQ(opened.size(), 1u) << "still one window";
+    EXPECT_EQ(opened[0]->PopupMenu1().rows(), std::vector<std::string>{"2.0.0"});
+    EXPECT_EQ(opened[0]->CurentHttp, "http://h.example/200");
+}
+
+TEST_F(UpdateSocketTest, EqualListLeavesAnOpenWindowAsItWas)
+{
+    make();
+    fetch({kHeaders + kNewerList});
+    opened[0]->PopupMenu1().setSelectedRow(1);
+    fetch({kHeaders + kEqualList});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+    EXPECT_EQ(opened[0]->PopupMenu1().selectedRow(), 1);
+    EXPECT_EQ(opened[0]->CurentHttp, "http://h.example/140");
+}
+
+TEST_F(UpdateSocketTest, ClosedWindowIsReplacedByAFreshOne)
+{
+    make();
+    fetch({kHeaders + kNewerList});
+    opened[0]->close();
+    EXPECT_EQ(check->openWindow(), nullptr);
+    fetch({kHeaders + kNewerList});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[0], opened[1]);
+    EXPECT_EQ(opened[1]->StaticText3().text(), "1.3.3");
+    EXPECT_TRUE(opened[1]->visible());
+}
+
+TEST_F(UpdateSocketTest, HostileDownloadAddressOpensNothing)
+{
+    make();
+    fetch({kHeaders + "====\r9.9.9\rfile:///etc/passwd\rInstall now\r----\r"
+                      "9.9.8\rjavascript:alert(1)\rOr this\r----\r9.9.7\rhttps://h.example/997\rFine\r"});
+    ASSERT_EQ(opened.size(), 1u);
+    auto& w = *opened[0];
+    w.PushButton1().push();
+    w.PopupMenu1().setSelectedRow(1);
+    w.PushButton1().push();
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_EQ(messages.shown, std::vector<std::string>(2, std::string(kRefusedAddressText)));
+    w.PopupMenu1().setSelectedRow(2);
+    w.PushButton1().push();
+    EXPECT_EQ(browser.opened, std::vector<std::string>{"https://h.example/997"});
+}
+
+TEST_F(UpdateSocketTest, DestroyedCheckTakesNoFurtherEvents)
+{
+    make();
+    check->CheckForUpdate(true);
+    check.reset();
+    EXPECT_EQ(socket.events, nullptr);
+    EXPECT_FALSE(timeout.running());
+    EXPECT_FALSE(later.running());
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,403 @@
+// The update check over real sockets on 127.0.0.1: a QTcpServer scripted by
+// each test, and once a stock HTTP server serving a list file.
+#include "core/update/fakes.h"
+
+#include "qtui/form_window.h"
+#include "qtui/update_qt.h"
+#include "update/UpDateWin.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using testing::FakeBrowser;
+using testing::FakeMessages;
+
+// Runs the event loop until `done` holds or the time is up.
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void settle(int milliseconds)
+{
+    waitUntil([] { return false; }, milliseconds);
+}
+
+const QByteArray kHeaders = "HTTP/1.0 200 OK\r\nServer: test\r\nContent-Type: text/plain\r\n\r\n";
+const QByteArray kNewerList = "====\r1.2.0\rhttp://h.example/120\rOld\r----\r"
+                              "1.4.0 Spring\rhttp://h.example/140\rNew\rfeatures\r----\r"
+                              "1.3.3\rhttp://h.example/133\rCurrent\r";
+
+// A server on 127.0.0.1 that reads each request up to its empty line and
+// hands the connection to the test's script.
+class ScriptedServer {
+public:
+    using Script = std::function<void(QTcpSocket*)>;
+
+    explicit ScriptedServer(Script script) : script_(std::move(script))
+    {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (auto* s = server_.nextPendingConnection()) {
+                ++connections;
+                auto buffer = std::make_shared<QByteArray>();
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
+                    if (buffer->endsWith("\r\n\r\n"))
+                        return;
+                    buffer->append(s->readAll());
+                    if (buffer->endsWith("\r\n\r\n")) {
+                        requests.push_back(*buffer);
+                        script_(s);
+                    }
+                });
+            }
+        });
+    }
+
+    std::uint16_t port() const { return server_.serverPort(); }
+
+    std::vector<QByteArray> requests;
+    int connections = 0;
+
+private:
+    QTcpServer server_;
+    Script script_;
+};
+
+// Replies with the pieces, `gap` milliseconds apart, then closes.
+ScriptedServer::Script replyInPieces(std::vector<QByteArray> pieces, int gap = 0, bool close = true)
+{
+    return [pieces, gap, close](QTcpSocket* s) {
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            QTimer::singleShot(static_cast<int>(i) * gap, s, [s, piece = pieces[i]] {
+                s->write(piece);
+                s->flush();
+            });
+        }
+        if (close)
+            QTimer::singleShot(static_cast<int>(pieces.size()) * gap, s, [s] { s->disconnectFromHost(); });
+    };
+}
+
+class UpdateQtTest : public ::testing::Test {
+protected:
+    void start(std::uint16_t port, UpdateLimits limits = {})
+    {
+        check = std::make_unique<QtUpdateCheck>(
+            messages, browser, [this](std::shared_ptr<UpDateWin> w) { windows.push_back(w); },
+            UpdateEndpoint{"127.0.0.1", port}, limits);
+        check->socket().CheckForUpdate(true);
+    }
+
+    bool reported(int milliseconds = 5000)
+    {
+        return waitUntil([this] { return !messages.shown.empty() || !windows.empty(); }, milliseconds);
+    }
+
+    FakeMessages messages;
+    FakeBrowser browser;
+    std::vector<std::shared_ptr<UpDateWin>> windows;
+    std::unique_ptr<QtUpdateCheck> check;
+};
+
+TEST_F(UpdateQtTest, SendsTheExactRequestBytes)
+{
+    ScriptedServer server(replyInPieces({kHeaders + "====\r1.3.3\rhttp://h.example/\rSame\r"}));
+    start(server.port());
+    ASSERT_TRUE(reported());
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests[0], QByteArray("GET /vantrel/vantrelupdates.txt HTTP/1.0\r\n"
+                                             "User-Agent: Vantrel1.3.3 (Macintosh)\r\n"
+                                             "Host: 127.0.0.1\r\n"
+                                             "\r\n"));
+}
+
+TEST_F(UpdateQtTest, NewerListOpensTheWindowWithItsRows)
+{
+    ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
+    start(server.port());
+    ASSERT_TRUE(reported());
+    settle(100);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(windows.size(), 1u);
+    auto& w = *windows[0];
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.StaticText3().text(), "1.3.3");
+    EXPECT_EQ(w.PopupMenu1().rows(), (std::vector<std::string>{"1.2.0", "1.4.0 Spring", "1.3.3"}));
+    EXPECT_EQ(w.PopupMenu1().selectedRow(), 0);
+    EXPECT_EQ(w.CurentHttp, "http://h.example/120");
+    EXPECT_EQ(w.StaticText2().text(), "Old ");
+    w.PopupMenu1().setSelectedRow(1);
+    EXPECT_EQ(w.StaticText2().text(), "New\rfeatures\r");
+    w.PushButton1().push();
+    EXPECT_EQ(browser.opened, std::vector<std::string>{"http://h.example/140"});
+}
+
+struct CurrentCase {
+    const char* name;
+    QByteArray list;
+};
+
+class CurrentListTest : public UpdateQtTest, public ::testing::WithParamInterface<CurrentCase> {};
+
+TEST_P(CurrentListTest, EqualOrOlderListGivesTheMessage)
+{
+    ScriptedServer server(replyInPieces({kHeaders + GetParam().list}));
+    start(server.port());
+    ASSERT_TRUE(reported());
+    settle(100);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+    EXPECT_TRUE(windows.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CurrentListTest,
+                         ::testing::Values(CurrentCase{"Equal", "====\r1.3.3\rhttp://h.example/\rSame\r"},
+                                           CurrentCase{"Older", "====\r1.2.9\rhttp://h.example/\rOld\r----\r1.0\ru\r"},
+                                           CurrentCase{"NoList", "<html>not a list</html>"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateQtTest, RefusedPortCannotConnect)
+{
+    std::uint16_t port;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    start(port);
+    ASSERT_TRUE(reported());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed, could not connect to host."});
+}
+
+TEST_F(UpdateQtTest, CloseWithNoDataShowsNothing)
+{
+    ScriptedServer server(replyInPieces({}));
+    start(server.port());
+    ASSERT_TRUE(waitUntil([&] { return server.connections == 1 && !check->socket().busy(); }));
+    settle(200);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(windows.empty());
+}
+
+TEST_F(UpdateQtTest, ReplyInSeveralPiecesGivesOneVerdict)
+{
+    const QByteArray reply = kHeaders + kNewerList;
+    std::vector<QByteArray> pieces;
+    for (int at = 0; at < reply.size(); at += 17)
+        pieces.push_back(reply.mid(at, 17));
+    ScriptedServer server(replyInPieces(pieces, 15));
+    start(server.port());
+    ASSERT_TRUE(reported(10000));
+    settle(200);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->PopupMenu1().rowCount(), 3);
+    EXPECT_EQ(windows[0]->StaticText2().text(), "Old ");
+}
+
+TEST_F(UpdateQtTest, OversizedReplyIsCutOff)
+{
+    // Keeps sending and never closes.
+    ScriptedServer server([](QTcpSocket* s) {
+        s->write(kHeaders + "====\r9.9.9\rhttp://h.example/\r" + QByteArray(70 * 1024, 'x'));
+    });
+    start(server.port());
+    ASSERT_TRUE(reported());
+    settle(100);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:120"});
+    EXPECT_TRUE(windows.empty());
+    EXPECT_FALSE(check->socket().busy());
+}
+
+TEST_F(UpdateQtTest, SlowReplyIsCutOff)
+{
+    ScriptedServer server([](QTcpSocket* s) { s->write(kHeaders + "====\r9.9.9\r"); });
+    UpdateLimits limits;
+    limits.replyTimeoutMs = 300;
+    start(server.port(), limits);
+    ASSERT_TRUE(reported());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:121"});
+    EXPECT_TRUE(windows.empty());
+}
+
+TEST_F(UpdateQtTest, HostileDownloadAddressOpensNothing)
+{
+    ScriptedServer server(replyInPieces({kHeaders + "====\r9.0.0\rfile:///etc/passwd\rRun me\r"}));
+    start(server.port());
+    ASSERT_TRUE(reported());
+    ASSERT_EQ(windows.size(), 1u);
+    windows[0]->PushButton1().push();
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kRefusedAddressText)});
+}
+
+TEST_F(UpdateQtTest, SecondCheckWhileOneRunsMakesNoSecondConnection)
+{
+    ScriptedServer server(replyInPieces({kHeaders, kNewerList}, 200));
+    start(server.port());
+    ASSERT_TRUE(waitUntil([&] { return server.connections == 1; }));
+    check->socket().CheckForUpdate(true);
+    ASSERT_TRUE(reported());
+    settle(200);
+    EXPECT_EQ(server.connections, 1);
+    EXPECT_EQ(windows.size(), 1u);
+    // Once finished, the next check connects again.
+    check->socket().CheckForUpdate(true);
+    ASSERT_TRUE(waitUntil([&] { return server.connections == 2 && !check->socket().busy(); }));
+}
+
+TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
+{
+    std::vector<std::unique_ptr<FormWindow>> views;
+    ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
+    check = std::make_unique<QtUpdateCheck>(
+        messages, browser,
+        [&](std::shared_ptr<UpDateWin> w) {
+            windows.push_back(w);
+            views.push_back(std::make_unique<FormWindow>(*w, messages));
+        },
+        UpdateEndpoint{"127.0.0.1", server.port()});
+    check->CheckForUpdate(true);
+    ASSERT_TRUE(reported());
+    ASSERT_EQ(views.size(), 1u);
+    auto& view = *views[0];
+    EXPECT_FALSE(view.isHidden());
+    EXPECT_EQ(view.windowTitle(), "Check for Update");
+    auto* combo = view.widgetAs<QComboBox>("PopupMenu1");
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(1), "1.4.0 Spring");
+    EXPECT_EQ(combo->currentIndex(), 0);
+    auto* version = view.widgetAs<QLabel>("StaticText3");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), "1.3.3");
+    combo->setCurrentIndex(1); // the user picks the second version
+    EXPECT_EQ(windows[0]->CurentHttp, "http://h.example/140");
+    auto* download = view.widgetAs<QPushButton>("PushButton1");
+    ASSERT_NE(download, nullptr);
+    download->click();
+    EXPECT_EQ(browser.opened, std::vector<std::string>{"http://h.example/140"});
+    views.clear();
+}
+
+struct SocketErrorCase {
+    QAbstractSocket::SocketError error;
+    int number;
+};
+
+TEST(UpdateErrorNumberTest, QtErrorsGetThePartNumbersAndOtherwiseTheirOwn)
+{
+    const SocketErrorCase cases[] = {
+        {QAbstractSocket::ConnectionRefusedError, 64}, {QAbstractSocket::HostNotFoundError, 64},
+        {QAbstractSocket::SocketTimeoutError, 64},     {QAbstractSocket::RemoteHostClosedError, 102},
+        {QAbstractSocket::NetworkError, 207},          {QAbstractSocket::UnknownSocketError, 199},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(updateErrorNumber(c.error), c.number) << c.error;
+    std::vector<int> seen;
+    for (int e = static_cast<int>(QAbstractSocket::SocketAccessError);
+         e <= static_cast<int>(QAbstractSocket::TemporaryError); ++e) {
+        if (e == QAbstractSocket::SocketTimeoutError)
+            continue;
+        int n = updateErrorNumber(static_cast<QAbstractSocket::SocketError>(e));
+        EXPECT_NE(n, 0);
+        EXPECT_NE(n, 64);
+        EXPECT_NE(n, 102);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), n), 0) << "number " << n << " used twice";
+        seen.push_back(n);
+    }
+}
+
+// Once against a server no one here wrote.
+TEST_F(UpdateQtTest, StockHttpServerServingAListFile)
+{
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath("vantrel"));
+    QFile file(root.path() + "/vantrel/vantrelupdates.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Header text the program ignores\r====\r"
+               "1.3.3\rhttp://h.example/133\rThis version\r----\r"
+               "1.5.0 Summer\rhttps://h.example/150\rBetter\rfaster\r");
+    file.close();
+
+    std::uint16_t port;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    QProcess server;
+    server.setProgram(python);
+    server.setArguments({"-m", "http.server", "--bind", "127.0.0.1", "--directory", root.path(),
+                         QString::number(port)});
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start();
+    ASSERT_TRUE(server.waitForStarted(5000));
+    struct Stop {
+        QProcess& p;
+        ~Stop()
+        {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    } stop{server};
+
+    // Ready once it accepts connections.
+    bool ready = waitUntil(
+        [&] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port);
+            return probe.waitForConnected(100);
+        },
+        10000);
+    if (!ready && server.state() != QProcess::Running)
+        GTEST_SKIP() << "python3 could not start its HTTP server";
+    ASSERT_TRUE(ready);
+
+    start(port);
+    ASSERT_TRUE(reported(10000));
+    settle(100);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(windows.size(), 1u);
+    auto& w = *windows[0];
+    EXPECT_EQ(w.PopupMenu1().rows(), (std::vector<std::string>{"1.3.3", "1.5.0 Summer"}));
+    EXPECT_EQ(w.CurentHttp, "http://h.example/133");
+    EXPECT_EQ(w.StaticText2().text(), "This version ");
+    w.PopupMenu1().setSelectedRow(1);
+    EXPECT_EQ(w.StaticText2().text(), "Better\rfaster\r");
+}
+
+} // namespace
+} // namespace vantrel
