@@ -1,0 +1,365 @@
+#include "qtui/form_widgets.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+QFont designFont(const DesignValues& design, bool bold, bool italic)
+{
+    QFont font = QApplication::font();
+    const std::string name = design.text("FontName", "System");
+    if (name != "System" && name != "Geneva" && !name.empty())
+        font.setFamily(QString::fromStdString(name));
+    const double size = design.number("FontSize", 0);
+    // Pixels, not points: the designed rectangles were measured in pixels.
+    const int pixels = size > 0 ? std::max(1, static_cast<int>(std::lround(std::min(size, 1000.0)))) : kDefaultFontPixels;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(design.boolean("Underline"));
+    return font;
+}
+
+QColor toQColor(Color c)
+{
+    return QColor(static_cast<int>((c.rgb >> 16) & 0xFF), static_cast<int>((c.rgb >> 8) & 0xFF),
+                  static_cast<int>(c.rgb & 0xFF));
+}
+
+QString displayText(const std::string& text)
+{
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+std::string modelText(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return s.toStdString();
+}
+
+Qt::Alignment designAlignment(std::int64_t textAlignment)
+{
+    switch (textAlignment) {
+    case 2: return Qt::AlignHCenter;
+    case 3: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// ---- LabelWidget --------------------------------------------------------------
+
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent)
+{
+    // Model texts are plain texts: markup in them is shown, never interpreted.
+    setTextFormat(Qt::PlainText);
+}
+
+void LabelWidget::setDesignFont(const QFont& font)
+{
+    if (design_ == font)
+        return;
+    design_ = font;
+    fit();
+}
+
+void LabelWidget::setLabelText(const QString& text)
+{
+    if (text == this->text())
+        return;
+    setText(text);
+    fit();
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+bool LabelWidget::fits(const QFont& font) const
+{
+    const QRect room = contentsRect();
+    const QFontMetrics metrics(font);
+    if (wordWrap()) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    }
+    for (const QString& line : text().split(QLatin1Char('\n')))
+        if (metrics.horizontalAdvance(line) > room.width())
+            return false;
+    return true;
+}
+
+void LabelWidget::fit()
+{
+    QFont font = design_;
+    const int designed = font.pixelSize();
+    if (designed > 0 && width() > 0 && height() > 0 && !text().isEmpty()) {
+        const int smallest = std::max(1, designed * 3 / 4);
+        for (int px = designed; px > smallest && !fits(font); --px)
+            font.setPixelSize(px - 1);
+    }
+    if (!(this->font() == font))
+        setFont(font);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && onPress)
+        onPress();
+}
+
+// ---- LineWidget -----------------------------------------------------------------
+
+LineWidget::LineWidget(QWidget* parent, int x1, int y1, int x2, int y2, QColor color, double thickness)
+    : QWidget(parent), x1_(x1), y1_(y1), x2_(x2), y2_(y2), color_(color), thickness_(std::max(0.0, thickness))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QRect LineWidget::lineBounds() const
+{
+    const int pad = static_cast<int>(std::ceil(thickness_)) + 1;
+    const int left = std::min(x1_, x2_) - pad;
+    const int top = std::min(y1_, y2_) - pad;
+    return QRect(left, top, std::abs(x2_ - x1_) + 2 * pad + 1, std::abs(y2_ - y1_) + 2 * pad + 1);
+}
+
+void LineWidget::paintEvent(QPaintEvent*)
+{
+    if (thickness_ <= 0)
+        return;
+    QPainter p(this);
+    // Square caps close the corners where two lines of the diagram meet.
+    QPen pen(color_, thickness_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    p.setPen(pen);
+    const QPoint origin = lineBounds().topLeft();
+    p.drawLine(QPointF(x1_ - origin.x(), y1_ - origin.y()), QPointF(x2_ - origin.x(), y2_ - origin.y()));
+}
+
+// ---- RectangleWidget ------------------------------------------------------------
+
+RectangleWidget::RectangleWidget(QWidget* parent, QColor fill, QColor topLeft, QColor bottomRight, double border)
+    : QWidget(parent), fill_(fill), topLeft_(topLeft), bottomRight_(bottomRight), border_(std::max(0.0, border))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RectangleWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRectF r(0, 0, width(), height());
+    p.fillRect(r, fill_);
+    const double b = std::min({border_, r.width() / 2, r.height() / 2});
+    if (b <= 0)
+        return;
+    // Top and left sides in one colour, bottom and right in the other.
+    QPainterPath topLeft;
+    topLeft.moveTo(0, 0);
+    topLeft.lineTo(r.width(), 0);
+    topLeft.lineTo(r.width() - b, b);
+    topLeft.lineTo(b, b);
+    topLeft.lineTo(b, r.height() - b);
+    topLeft.lineTo(0, r.height());
+    topLeft.closeSubpath();
+    QPainterPath bottomRight;
+    bottomRight.moveTo(r.width(), r.height());
+    bottomRight.lineTo(0, r.height());
+    bottomRight.lineTo(b, r.height() - b);
+    bottomRight.lineTo(r.width() - b, r.height() - b);
+    bottomRight.lineTo(r.width() - b, b);
+    bottomRight.lineTo(r.width(), 0);
+    bottomRight.closeSubpath();
+    p.fillPath(topLeft, topLeft_);
+    p.fillPath(bottomRight, bottomRight_);
+}
+
+// ---- RoundRectangleWidget -------------------------------------------------------
+
+RoundRectangleWidget::RoundRectangleWidget(QWidget* parent, QColor fill, QColor border, double borderThickness,
+                                           double cornerWidth, double cornerHeight)
+    : QWidget(parent),
+      fill_(fill),
+      border_(border),
+      thickness_(std::max(0.0, borderThickness)),
+      cornerWidth_(std::max(0.0, cornerWidth)),
+      cornerHeight_(std::max(0.0, cornerHeight))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RoundRectangleWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double half = thickness_ / 2;
+    const QRectF r = QRectF(0, 0, width(), height()).adjusted(half, half, -half, -half);
+    if (thickness_ > 0)
+        p.setPen(QPen(border_, thickness_));
+    else
+        p.setPen(Qt::NoPen);
+    p.setBrush(fill_);
+    // The corner sizes are those of the corner ovals, twice the radii.
+    p.drawRoundedRect(r, std::min(cornerWidth_ / 2, r.width() / 2), std::min(cornerHeight_ / 2, r.height() / 2));
+}
+
+// ---- SeparatorWidget ------------------------------------------------------------
+
+SeparatorWidget::SeparatorWidget(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SeparatorWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor dark = palette().color(QPalette::Mid);
+    const QColor light = palette().color(QPalette::Light);
+    if (height() > width()) {
+        const int x = width() / 2;
+        p.setPen(dark);
+        p.drawLine(x, 0, x, height() - 1);
+        p.setPen(light);
+        p.drawLine(x + 1, 0, x + 1, height() - 1);
+    } else {
+        const int y = height() / 2;
+        p.setPen(dark);
+        p.drawLine(0, y, width() - 1, y);
+        p.setPen(light);
+        p.drawLine(0, y + 1, width() - 1, y + 1);
+    }
+}
+
+// ---- CanvasWidget ---------------------------------------------------------------
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {}
+
+void CanvasWidget::setPicture(QImage picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), picture_);
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && onPress)
+        onPress();
+    event->accept();
+}
+
+// ---- TabPanelWidget -------------------------------------------------------------
+
+TabPanelWidget::TabPanelWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
+{
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(true);
+    bar_->setElideMode(Qt::ElideRight);
+}
+
+void TabPanelWidget::placeBar()
+{
+    const QSize hint = bar_->sizeHint();
+    const int w = std::min(hint.width(), width());
+    bar_->setGeometry((width() - w) / 2, 0, w, hint.height());
+}
+
+void TabPanelWidget::resizeEvent(QResizeEvent*) { placeBar(); }
+
+bool TabPanelWidget::event(QEvent* e)
+{
+    const bool done = QWidget::event(e);
+    switch (e->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutRequest:
+    case QEvent::Polish: placeBar(); break;
+    default: break;
+    }
+    return done;
+}
+
+void TabPanelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    // The frame starts halfway down the tabs, which straddle its top edge.
+    const int top = bar_->height() / 2;
+    option.rect = QRect(0, top, width(), height() - top);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = bar_->size();
+    option.tabBarRect = QRect(bar_->x(), 0, bar_->width(), bar_->height());
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &p, this);
+}
+
+// ---- DisclosureWidget -------------------------------------------------------------
+
+DisclosureWidget::DisclosureWidget(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::TabFocus); }
+
+void DisclosureWidget::setOpen(bool open)
+{
+    if (open_ == open)
+        return;
+    open_ = open;
+    update();
+}
+
+void DisclosureWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double side = std::max(4.0, std::min(width(), height()) - 4.0);
+    const QPointF c(width() / 2.0, height() / 2.0);
+    const double h = side / 2;
+    QPolygonF triangle;
+    if (open_)
+        triangle << QPointF(c.x() - h, c.y() - h / 2) << QPointF(c.x() + h, c.y() - h / 2) << QPointF(c.x(), c.y() + h * 0.75);
+    else
+        triangle << QPointF(c.x() - h / 2, c.y() - h) << QPointF(c.x() + h * 0.75, c.y()) << QPointF(c.x() - h / 2, c.y() + h);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    QColor colour = palette().color(group, QPalette::WindowText);
+    if (isDown())
+        colour = palette().color(group, QPalette::Highlight);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(triangle);
+}
+
+// ---- LengthLimitValidator -----------------------------------------------------------
+
+LengthLimitValidator::LengthLimitValidator(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+
+QValidator::State LengthLimitValidator::validate(QString& input, int&) const
+{
+    if (limit_ <= 0 || input.size() <= limit_)
+        return Acceptable;
+    // Over the limit: only a text no longer than the one the field already
+    // holds (a longer result written by code, being shortened) is accepted.
+    return input.size() <= current_ ? Acceptable : Invalid;
+}
+
+} // namespace vantrel

@@ -1,0 +1,197 @@
+#pragma once
+// The widgets that stand for the control kinds Qt has no ready widget for (the
+// painted shapes, the canvas, the tab panel frame, the disclosure triangle),
+// and the helpers the window view uses to dress any widget from its control's
+// design values. All are placed by the window view in window coordinates.
+#include "form/design.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QString>
+#include <QTabBar>
+#include <QValidator>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace vantrel {
+
+// The default design text size (FontSize 0) in pixels.
+constexpr int kDefaultFontPixels = 13;
+
+// The font of a control: "System" and "Geneva" are the default sans font,
+// sizes are pixels so designed texts fit their rectangles.
+QFont designFont(const DesignValues& design, bool bold, bool italic);
+
+// 0xRRGGBB as an opaque colour.
+QColor toQColor(Color c);
+
+// Model text (carriage returns between lines) as display text, and back.
+QString displayText(const std::string& text);
+std::string modelText(const QString& text);
+
+// Horizontal alignment of TextAlignment: 0 and 1 left, 2 centre, 3 right.
+Qt::Alignment designAlignment(std::int64_t textAlignment);
+
+// A label that reports mouse presses. Its text keeps within the designed
+// rectangle: where the font in use is wider than the one the window was
+// designed with, the label steps its pixel size down (to three quarters at
+// most) until the text fits.
+class LabelWidget : public QLabel {
+    Q_OBJECT
+public:
+    explicit LabelWidget(QWidget* parent = nullptr);
+    void setDesignFont(const QFont& font);
+    const QFont& designFont() const { return design_; }
+    void setLabelText(const QString& text);
+    // Chooses the size again for the current rectangle (a hidden widget gets
+    // no resize event when it is placed).
+    void fit();
+    std::function<void()> onPress;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool fits(const QFont& font) const;
+    QFont design_;
+};
+
+// A line from (x1, y1) to (x2, y2) in window coordinates; the widget covers
+// the line's bounding box widened by the pen, so no parent clips it.
+class LineWidget : public QWidget {
+    Q_OBJECT
+public:
+    LineWidget(QWidget* parent, int x1, int y1, int x2, int y2, QColor color, double thickness);
+    // Where the widget must stand for its line.
+    QRect lineBounds() const;
+    QColor color() const { return color_; }
+    double thickness() const { return thickness_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int x1_, y1_, x2_, y2_;
+    QColor color_;
+    double thickness_;
+};
+
+// A filled rectangle with a two-coloured border (top and left, bottom and right).
+class RectangleWidget : public QWidget {
+    Q_OBJECT
+public:
+    RectangleWidget(QWidget* parent, QColor fill, QColor topLeft, QColor bottomRight, double border);
+    QColor fill() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_, topLeft_, bottomRight_;
+    double border_;
+};
+
+// A filled rectangle with rounded corners; corner width and height are the
+// size of the corner ovals.
+class RoundRectangleWidget : public QWidget {
+    Q_OBJECT
+public:
+    RoundRectangleWidget(QWidget* parent, QColor fill, QColor border, double borderThickness, double cornerWidth,
+                         double cornerHeight);
+    QColor fill() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_, border_;
+    double thickness_, cornerWidth_, cornerHeight_;
+};
+
+// An etched line across the middle of its rectangle (vertical when taller
+// than wide).
+class SeparatorWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit SeparatorWidget(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Draws a picture at its top-left corner, nothing for a null picture; reports
+// mouse presses.
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasWidget(QWidget* parent = nullptr);
+    void setPicture(QImage picture);
+    const QImage& picture() const { return picture_; }
+    std::function<void()> onPress;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// The tab panel: a tab bar centred on the top edge and the panel's frame. The
+// pages' controls are the view's own widgets, placed in window coordinates
+// above the panel, so the panel holds no page widgets itself.
+class TabPanelWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabPanelWidget(QWidget* parent = nullptr);
+    QTabBar* tabBar() const { return bar_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void placeBar();
+    QTabBar* bar_;
+};
+
+// A small toggle drawing a triangle: pointing right when closed, down when open.
+class DisclosureWidget : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit DisclosureWidget(QWidget* parent = nullptr);
+    void setOpen(bool open);
+    bool isOpen() const { return open_; }
+    QSize sizeHint() const override { return {13, 13}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool open_ = false;
+};
+
+// Refuses typing that makes a text longer than `limit` characters. A longer
+// text written by code stays whole, and the user may still shorten it.
+class LengthLimitValidator : public QValidator {
+    Q_OBJECT
+public:
+    LengthLimitValidator(int limit, QObject* parent = nullptr);
+    int limit() const { return limit_; }
+    // The text the field holds now (set by code or accepted typing).
+    void setCurrent(const QString& text) { current_ = text.size(); }
+    State validate(QString& input, int& pos) const override;
+
+private:
+    int limit_;
+    qsizetype current_ = 0;
+};
+
+} // namespace vantrel

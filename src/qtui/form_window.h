@@ -1,0 +1,103 @@
+#pragma once
+// The generic view of a form: one top-level window showing any Form, built
+// from its controls in creation order. Model changes are pushed into the
+// widgets under signal blockers, so the view never raises a model event of
+// its own; the user's actions call the same model setters that code uses.
+// An exception thrown by the model while handling a user's action is caught
+// at the Qt boundary and reported once through the message service.
+#include "form/form.h"
+#include "platform/services.h"
+
+#include <QImage>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QTimer;
+
+namespace vantrel {
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Looks a picture up by name; a null image means "no picture".
+    using PictureLoader = std::function<QImage(const std::string&)>;
+
+    // Shows `form`, which must outlive the view.
+    FormWindow(Form& form, MessageService& messages, QWidget* parent = nullptr);
+    // Shows `form` and owns it (it dies with the view).
+    FormWindow(std::unique_ptr<Form> form, MessageService& messages, QWidget* parent = nullptr);
+    ~FormWindow() override;
+
+    Form& form() const { return *form_; }
+    // The content area: the form's window coordinates start at its top-left.
+    QWidget* content() const { return content_; }
+    // The widget showing a control, nullptr for a timer or an unknown name.
+    QWidget* widget(std::string_view name) const;
+    QWidget* widget(const Control& control) const;
+    template <class W> W* widgetAs(std::string_view name) const { return qobject_cast<W*>(widget(name)); }
+
+    // Sets the picture lookup the canvases use and redraws them.
+    void setPictureLoader(PictureLoader loader);
+
+    // Gives this window its own menu bar (it takes ownership; a previous bar
+    // is deleted); nullptr removes it. The content area keeps its size.
+    void setMenuBarWidget(QMenuBar* bar);
+    QMenuBar* menuBarWidget() const { return menuBar_; }
+
+    // Pushes the whole model into the widgets again.
+    void syncAll();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Entry {
+        Control* control = nullptr;
+        QWidget* widget = nullptr;
+        QTimer* timer = nullptr;
+        bool modelVisible = true;
+        int focusRequests = 0;
+    };
+
+    void build();
+    void createWidget(Entry& entry);
+    Entry* entryFor(const Control* control);
+
+    void onModelChange(Control* control, What what, int row, int col);
+    void syncWindow();
+    void syncControl(Entry& entry);
+    void syncRows(Entry& entry, What what, int row, int col);
+    void refreshVisibility();
+    void applyFormSize();
+    void applySizeLimits();
+    void layoutChildren();
+    void placeAll();
+    void place(Entry& entry);
+    int menuBarHeight() const;
+
+    // Runs a user's action on the model; reports what it throws and shows the
+    // control's model state again afterwards.
+    template <class F> void userAction(Control* control, F&& action);
+    void report(const std::string& text);
+
+    std::unique_ptr<Form> owned_;
+    Form* form_;
+    MessageService& messages_;
+    QWidget* content_;
+    QPointer<QMenuBar> menuBar_;
+    PictureLoader pictures_;
+    std::vector<Entry> entries_;
+    std::unordered_map<const Control*, std::size_t> index_;
+    bool closing_ = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,92 @@
+#pragma once
+// Synthetic user input and waiting for the event loop, for widget tests.
+// Mouse events sent to a window are routed by Qt to the widget under the
+// point, exactly as a real click is (frames that let clicks through included).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace vantrel::testing {
+
+inline void pump(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    } while (timer.elapsed() < ms);
+}
+
+template <class Predicate> bool waitFor(Predicate done, int timeoutMs = 3000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+inline bool waitExposed(QWidget* window)
+{
+    return waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+}
+
+inline void sendMouse(QObject* receiver, QEvent::Type type, QPointF local, QPointF scene, QPointF global)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, scene, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &event);
+}
+
+// A left press (and release) delivered straight to `widget` at `pos` (its centre by default).
+inline void press(QWidget* widget, QPoint pos = QPoint(-1, -1))
+{
+    if (pos == QPoint(-1, -1))
+        pos = widget->rect().center();
+    sendMouse(widget, QEvent::MouseButtonPress, pos, widget->mapTo(widget->window(), pos), widget->mapToGlobal(pos));
+}
+
+inline void click(QWidget* widget, QPoint pos = QPoint(-1, -1))
+{
+    if (pos == QPoint(-1, -1))
+        pos = widget->rect().center();
+    press(widget, pos);
+    sendMouse(widget, QEvent::MouseButtonRelease, pos, widget->mapTo(widget->window(), pos), widget->mapToGlobal(pos));
+}
+
+// A left click at `pos` in the top-level widget's coordinates, routed by Qt.
+inline void clickWindow(QWidget* topLevel, QPoint pos)
+{
+    QWindow* window = topLevel->windowHandle();
+    const QPointF global = topLevel->mapToGlobal(pos);
+    sendMouse(window, QEvent::MouseButtonPress, pos, pos, global);
+    sendMouse(window, QEvent::MouseButtonRelease, pos, pos, global);
+}
+
+inline void keyClick(QWidget* widget, int key, const QString& text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &up);
+}
+
+inline void keyClicks(QWidget* widget, const QString& text)
+{
+    for (QChar ch : text) {
+        const QChar upper = ch.toUpper();
+        const int key = (upper >= QLatin1Char('A') && upper <= QLatin1Char('Z')) ||
+                                (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+                            ? static_cast<int>(upper.unicode())
+                            : static_cast<int>(Qt::Key_unknown);
+        keyClick(widget, key, QString(ch));
+    }
+}
+
+} // namespace vantrel::testing

@@ -1,0 +1,97 @@
+// The Qt message box and browser services.
+#include "qt/binder/fake_messages.h"
+#include "qtui/qt_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using testing::FakeMessages;
+
+// Catches what QDesktopServices would hand to the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+class Browser : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDesktopServices::setUrlHandler("http", &catcher, "open");
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        QDesktopServices::setUrlHandler("javascript", &catcher, "open");
+    }
+    void TearDown() override
+    {
+        for (const char* scheme : {"http", "https", "file", "javascript"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    UrlCatcher catcher;
+    FakeMessages messages;
+};
+
+TEST_F(Browser, OpensWebAddresses)
+{
+    QtBrowserService browser(&messages);
+    browser.open("http://www.example.com/vantrel/help.html");
+    browser.open("https://example.com/download?v=1.3.4");
+    ASSERT_EQ(catcher.opened.size(), 2u);
+    EXPECT_EQ(catcher.opened[0], QUrl("http://www.example.com/vantrel/help.html"));
+    EXPECT_EQ(catcher.opened[1].host(), "example.com");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Browser, RefusesAddressesThatAreNotWebPagesAndSaysSo)
+{
+    QtBrowserService browser(&messages);
+    const std::vector<std::string> refused = {
+        "javascript:alert(1)", "file:///etc/passwd", "example.com/x", "", "http://", "mailto:a@example.com"};
+    for (const auto& address : refused) {
+        EXPECT_FALSE(QtBrowserService::acceptable(address)) << address;
+        browser.open(address);
+    }
+    EXPECT_TRUE(catcher.opened.empty());
+    ASSERT_EQ(messages.shown.size(), refused.size());
+    EXPECT_NE(messages.shown[1].find("file:///etc/passwd"), std::string::npos);
+}
+
+TEST(MessageBox, ShowsTheTextModallyWithOneButton)
+{
+    QString seen;
+    int buttons = -1;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        format = box->textFormat();
+        box->buttons().first()->click();
+    });
+    QtMessageService service;
+    service.show("BCD code out of range, unable to display states");
+    EXPECT_EQ(seen, "BCD code out of range, unable to display states");
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+} // namespace
+} // namespace vantrel
+
+#include "qt_services_test.moc"

@@ -1,0 +1,124 @@
+// The chart and converter windows shown by the real widgets, offscreen.
+#include "qtui/form_widgets.h"
+#include "qtui/form_window.h"
+#include "tools/CBChannelFreqWin.h"
+#include "tools/NcodeConverterWin.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+class RecordedMessages : public MessageService {
+public:
+    void show(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+template <class Predicate> bool waitFor(Predicate done, int timeoutMs = 3000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    for (QChar ch : text) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &up);
+    }
+}
+
+TEST(ChannelChartView, TriangleAndUserResizeKeepWidthAndTriangleInStep)
+{
+    RecordedMessages messages;
+    CBChannelFreqWin form;
+    FormWindow view(form, messages);
+    form.onOpen();
+    view.show();
+    ASSERT_TRUE(waitFor([&] { return view.content()->width() == 248; }));
+
+    auto* table = view.widgetAs<QTableWidget>("ListBox1");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 40);
+    EXPECT_EQ(table->item(39, 1)->text(), QStringLiteral("      27.405"));
+
+    auto* triangle = view.widgetAs<DisclosureWidget>("DisclosureTriangle1");
+    ASSERT_NE(triangle, nullptr);
+    triangle->click();
+    EXPECT_FALSE(form.DisclosureTriangle1().value());
+    EXPECT_TRUE(waitFor([&] { return view.content()->width() == 411; })) << view.content()->width();
+    EXPECT_EQ(triangle->isOpen(), form.DisclosureTriangle1().value());
+
+    // The user drags the window narrower: it comes to rest at the narrow
+    // width with the triangle turned back.
+    view.resize(300, view.height());
+    EXPECT_TRUE(waitFor([&] { return view.content()->width() == 248 && form.width() == 248; }))
+        << view.content()->width() << " / " << form.width();
+    EXPECT_TRUE(form.DisclosureTriangle1().value());
+    EXPECT_EQ(triangle->isOpen(), form.DisclosureTriangle1().value());
+    EXPECT_EQ(table->rowCount(), 40);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(NcodeConverterView, TypingIsLimitedButResultsShowWhole)
+{
+    RecordedMessages messages;
+    NcodeConverterWin form;
+    FormWindow view(form, messages);
+    view.show();
+
+    auto* decimal = view.widgetAs<QLineEdit>("EditField1");
+    auto* hex = view.widgetAs<QLineEdit>("EditField2");
+    auto* binary = view.widgetAs<QLineEdit>("EditField3");
+    ASSERT_TRUE(decimal && hex && binary);
+    EXPECT_TRUE(decimal->isEnabled());
+    EXPECT_FALSE(hex->isEnabled());
+    EXPECT_FALSE(binary->isEnabled());
+
+    typeText(decimal, QStringLiteral("1234567"));
+    EXPECT_EQ(decimal->text(), QStringLiteral("12345"));
+    EXPECT_EQ(form.EditField1().text(), "12345");
+
+    view.widgetAs<QPushButton>("PushButton1")->click();
+    // 14 binary digits in a field whose typing limit is 10.
+    EXPECT_EQ(binary->text(), QStringLiteral("11000000111001"));
+    EXPECT_EQ(hex->text(), QStringLiteral("3039"));
+
+    // The user picks the binary source: only its field takes typing, and
+    // the long result stays whole until the user edits it.
+    view.widgetAs<QRadioButton>("RadioButton3")->click();
+    EXPECT_TRUE(form.RadioButton3().value());
+    EXPECT_FALSE(decimal->isEnabled());
+    EXPECT_TRUE(binary->isEnabled());
+    EXPECT_EQ(binary->text(), QStringLiteral("11000000111001"));
+    binary->selectAll();
+    typeText(binary, QStringLiteral("101101101101"));
+    EXPECT_EQ(binary->text(), QStringLiteral("1011011011"));
+    view.widgetAs<QPushButton>("PushButton1")->click();
+    EXPECT_EQ(decimal->text(), QStringLiteral("731"));
+    EXPECT_EQ(hex->text(), QStringLiteral("2DB"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+} // namespace
+} // namespace vantrel
