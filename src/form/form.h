@@ -10,6 +10,7 @@
 // layer calls the very same setters for the user's actions.
 #include "form/design.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -420,6 +421,24 @@ private:
     std::unordered_map<std::string_view, Control*> byName_;
     Observer observer_;
 };
+
+// A control event bound to a handler method of window class W.
+template <class W> struct HandlerBinding {
+    std::string_view control;
+    Event event;
+    void (W::*handler)();
+};
+
+// Creates one control from its row and then binds its handlers. Binding
+// comes after the design values are applied, so creating runs no handler.
+template <class W, std::size_t N>
+void createBound(W& window, const ControlDesign& row, const HandlerBinding<W> (&bindings)[N])
+{
+    Control& c = window.create(row);
+    for (const auto& b : bindings)
+        if (b.control == row.name)
+            c.bind(b.event, [&window, h = b.handler] { (window.*h)(); });
+}
 
 // Splits a design text at carriage returns (rows) or tabs (headings).
 std::vector<std::string> splitText(std::string_view text, char separator);

@@ -10,14 +10,8 @@ namespace vantrel {
 
 namespace {
 
-struct Binding {
-    const char* control;
-    Event event;
-    void (CBPLLDataWin::*handler)();
-};
-
 // The fourteen controls whose events reach the window, in creation order.
-constexpr Binding kBindings[] = {
+constexpr HandlerBinding<CBPLLDataWin> kBindings[] = {
     {"TabPanel1", Event::Change, &CBPLLDataWin::TabPanel1_Change},
     {"Slider1", Event::ValueChanged, &CBPLLDataWin::Slider1_ValueChanged},
     {"RadioButton1", Event::Action, &CBPLLDataWin::RadioButton1_Action},
@@ -75,16 +69,7 @@ void CBPLLDataWin::createBatch(int batch)
     const auto first = static_cast<std::size_t>(batch * kBatchSize);
     const auto last = std::min(rows.size(), first + kBatchSize);
     for (auto i = first; i < last; ++i) {
-        const auto& row = rows[i];
-        create(row);
-        // Bound only after the design values are in place, so building the
-        // window runs no handler.
-        for (const auto& b : kBindings) {
-            if (row.name == b.control) {
-                auto handler = b.handler;
-                get<Control>(row.name).bind(b.event, [this, handler] { (this->*handler)(); });
-            }
-        }
+        createBound(*this, rows[i], kBindings);
     }
 }
 

@@ -6,14 +6,8 @@ namespace vantrel {
 
 namespace {
 
-struct Binding {
-    const char* control;
-    Event event;
-    void (CBChannelFreqWin::*handler)();
-};
-
 // The nine controls whose events reach the window.
-constexpr Binding kBindings[] = {
+constexpr HandlerBinding<CBChannelFreqWin> kBindings[] = {
     {"PopupMenu1", Event::Change, &CBChannelFreqWin::PopupMenu1_Change},
     {"RadioButton1", Event::Action, &CBChannelFreqWin::RadioButton1_Action},
     {"RadioButton4", Event::Action, &CBChannelFreqWin::RadioButton4_Action},
@@ -47,15 +41,9 @@ void CBChannelFreqWin::CreateControls() { _CreateControls0(); }
 void CBChannelFreqWin::_CreateControls0()
 {
     for (const auto& row : channelChartControlDesign()) {
-        create(row);
         // Bound only after the design values are in place, so the popup's
         // first row, the FCC button and the triangle's value run no handler.
-        for (const auto& b : kBindings) {
-            if (row.name == b.control) {
-                auto handler = b.handler;
-                get<Control>(row.name).bind(b.event, [this, handler] { (this->*handler)(); });
-            }
-        }
+        createBound(*this, row, kBindings);
     }
 }
 

@@ -6,17 +6,12 @@ namespace vantrel {
 
 namespace {
 
-struct Binding {
-    const char* control;
-    void (NcodeConverterWin::*handler)();
-};
-
 // The four controls whose action events reach the window.
-constexpr Binding kBindings[] = {
-    {"PushButton1", &NcodeConverterWin::PushButton1_Action},
-    {"RadioButton1", &NcodeConverterWin::RadioButton1_Action},
-    {"RadioButton2", &NcodeConverterWin::RadioButton2_Action},
-    {"RadioButton3", &NcodeConverterWin::RadioButton3_Action},
+constexpr HandlerBinding<NcodeConverterWin> kBindings[] = {
+    {"PushButton1", Event::Action, &NcodeConverterWin::PushButton1_Action},
+    {"RadioButton1", Event::Action, &NcodeConverterWin::RadioButton1_Action},
+    {"RadioButton2", Event::Action, &NcodeConverterWin::RadioButton2_Action},
+    {"RadioButton3", Event::Action, &NcodeConverterWin::RadioButton3_Action},
 };
 
 } // namespace
@@ -39,15 +34,9 @@ void NcodeConverterWin::CreateControls() { _CreateControls0(); }
 void NcodeConverterWin::_CreateControls0()
 {
     for (const auto& row : ncodeConverterControlDesign()) {
-        create(row);
         // Bound only after the design values are in place, so the design-time
         // selection of "Convert From Decimal" runs no handler.
-        for (const auto& b : kBindings) {
-            if (row.name == b.control) {
-                auto handler = b.handler;
-                get<Control>(row.name).bind(Event::Action, [this, handler] { (this->*handler)(); });
-            }
-        }
+        createBound(*this, row, kBindings);
     }
 }
 
