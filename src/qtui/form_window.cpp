@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
@@ -245,6 +246,22 @@ void FormWindow::createWidget(Entry& e)
         setDesignFont(button, *c);
         auto* model = static_cast<PushButton*>(c);
         connect(button, &QPushButton::clicked, this, [this, model] { userAction(model, [model] { model->push(); }); });
+        // Return reaches a default button only inside a dialog; a form
+        // window is a plain widget, so the keys are wired here.
+        const bool isDefault = c->design().boolean("Default");
+        button->setDefault(isDefault);
+        std::vector<QKeySequence> keys;
+        if (isDefault)
+            keys = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+        if (c->design().boolean("Cancel"))
+            keys.push_back(QKeySequence(Qt::Key_Escape));
+        for (const auto& key : keys) {
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, this, [this, model, button] {
+                if (button->isEnabled() && !button->isHidden())
+                    userAction(model, [model] { model->push(); });
+            });
+        }
         w = button;
         break;
     }

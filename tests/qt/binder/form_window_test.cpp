@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -987,6 +988,46 @@ TEST_F(Binder, ModelOutlivesItsViewWithoutCallingIt)
     form->get<Label>("Label1").setText("after the view"); // no observer left to call
     form->show();
     SUCCEED();
+}
+
+} // namespace
+} // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+using testing::FakeMessages;
+
+// Return and Escape reach the form's default and cancel buttons although a
+// form window is no dialog; a disabled button takes neither.
+TEST(BinderKeys, ReturnPushesTheDefaultButtonAndEscapeTheCancelButton)
+{
+    FakeMessages messages;
+    Form form(WindowDesign{.title = "Keys", .width = 200, .height = 100});
+    form.create({.kind = Kind::TextField, .name = "Field", .left = 10, .top = 10, .width = 80, .height = 22,
+                 .values = {{"Enabled", true}}});
+    form.create({.kind = Kind::PushButton, .name = "Ok", .left = 10, .top = 50, .width = 80, .height = 22,
+                 .text = "Convert", .values = {{"Enabled", true}, {"Default", true}}});
+    form.create({.kind = Kind::PushButton, .name = "Stop", .left = 100, .top = 50, .width = 80, .height = 22,
+                 .text = "Cancel", .values = {{"Enabled", true}, {"Cancel", true}}});
+    int ok = 0, stop = 0;
+    form.get<PushButton>("Ok").bind(Event::Action, [&] { ++ok; });
+    form.get<PushButton>("Stop").bind(Event::Action, [&] { ++stop; });
+    FormWindow view(form, messages);
+    form.show();
+    view.activateWindow();
+    ASSERT_TRUE(vantrel::testing::waitExposed(&view));
+    QWidget* field = view.widget("Field");
+    field->setFocus();
+
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(stop, 1);
+
+    form.get<PushButton>("Ok").setEnabled(false);
+    QTest::keyClick(field, Qt::Key_Enter);
+    EXPECT_EQ(ok, 1);
 }
 
 } // namespace
