@@ -251,7 +251,31 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstRxIF,
                                            RxIFCase{"MB8719 (Pin10 high)", "7.800", "7.800"},
                                            RxIFCase{"TC9106", "10.6975", "10.695"},
                                            RxIFCase{"uPD2824", "9.785", "9.785"},
-                                           RxIFCase{"No such chip", "11.275", "11.275"}));
+                                           RxIFCase{"No such chip", "11.275", "11.275"},
+                                           // The remaining variants: the pair variants' literals and
+                                           // the others' copy of an I.F. oscillator they do not preset.
+                                           RxIFCase{"Cobra 25LTD", "10.6975", "10.695"},
+                                           RxIFCase{"LC7120 (V1)", "10.6975", "10.695"},
+                                           RxIFCase{"LC7130", "10.6975", "10.695"},
+                                           RxIFCase{"LC7132", "10.6975", "10.695"},
+                                           RxIFCase{"LC7135", "10.6975", "10.695"},
+                                           RxIFCase{"uPD2814", "10.6975", "10.695"},
+                                           RxIFCase{"uPD2816 (AM)", "10.6975", "10.695"},
+                                           RxIFCase{"MB8719 (Pin10 low)", "10.6975", "10.6975"},
+                                           RxIFCase{"MC145106 (V1)", "10.6975", "10.6975"},
+                                           RxIFCase{"MC145106 (V2)", "10.6975", "10.6975"},
+                                           RxIFCase{"PLL02A (SSB)", "10.6975", "10.6975"},
+                                           RxIFCase{"PLL02A (AM) 3 Crystal", "10.6975", "10.6975"},
+                                           RxIFCase{"PLL02A (AM) 2 Crystal", "10.6975", "10.6975"},
+                                           RxIFCase{"SM5104", "10.6975", "10.6975"},
+                                           RxIFCase{"uPD858 (SSB)", "10.6975", "10.6975"},
+                                           RxIFCase{"uPD858 (AM) 3 Crystal", "10.6975", "10.6975"},
+                                           RxIFCase{"uPD858 (AM) 2 Crystal", "10.6975", "10.6975"},
+                                           RxIFCase{"uPD861 (Binary) 3 Crystal V1", "10.6975", "10.6975"},
+                                           RxIFCase{"uPD861 (Binary) 3 Crystal V2", "10.6975", "10.6975"},
+                                           RxIFCase{"uPD861 (Binary) 3 Crystal V3", "10.6975", "10.6975"},
+                                           RxIFCase{"uPD861 (BCD/ROM) 2 Crystal", "10.6975", "10.6975"},
+                                           RxIFCase{"uPD2816 (SSB)", "10.6975", "10.6975"}));
 
 // ---- Channel frequency calculator ----------------------------------------------------
 

@@ -275,6 +275,26 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"uPD2824", {"Placard8", "Placard9", "Line15", "Line17", "Line35"}, "TX Mixer"},
         LayoutCase{"TC9119", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
         LayoutCase{"uPD861 (BCD/ROM) 2 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        // The remaining variants, so that every row of the popup has its layout checked.
+        LayoutCase{"LC7120 (V1)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"LC7120 (V2)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"LC7130", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"LC7131 (AM)", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"LC7135", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"MB8719 (Pin10 low)", {}, "TX Mixer"}, LayoutCase{"MC145106 (V1)", {}, "TX Mixer"},
+        LayoutCase{"PLL02A (SSB)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"PLL02A (AM) 3 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"PLL02A (AM) 2 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"SM5104", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"TC9106", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"uPD858 (AM) 3 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"uPD858 (AM) 2 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"uPD861 (Binary) 3 Crystal V1", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"uPD861 (Binary) 3 Crystal V2", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"uPD861 (Binary) 3 Crystal V3", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"uPD2814", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"uPD2816 (AM)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+        LayoutCase{"uPD2816 (SSB)", {"Placard8", "Placard9", "Line15", "Line17", "Line35"}, "TX Mixer"},
         // A text that is no variant leaves the defaults.
         LayoutCase{"No such chip", {"Placard10"}, "TX Mixer"}));
 
