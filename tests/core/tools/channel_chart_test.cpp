@@ -214,6 +214,82 @@ TEST(ChannelChart, ControlsInCreationOrderWithTheirKinds)
     EXPECT_THROW(w.get<Label>("PopupMenu1"), FormError);
 }
 
+// What a control shows at creation, whatever its kind.
+std::string shownText(const Control& c)
+{
+    switch (c.kind()) {
+    case Kind::Label: return static_cast<const Label&>(c).text();
+    case Kind::RadioButton: return static_cast<const RadioButton&>(c).caption();
+    case Kind::GroupBox: return static_cast<const GroupBox&>(c).caption();
+    default: return {};
+    }
+}
+
+struct DesignedControl {
+    const char* name;
+    const char* parent; // "" for the window
+    Rect rect;
+    std::string text;
+    std::int64_t tabIndex;
+};
+
+TEST(ChannelChart, EveryControlHasItsDesignedPlaceTextAndTabOrder)
+{
+    // The lettered captions hold three blanks between letter and bracket.
+    const DesignedControl rows[] = {
+        {"StaticText13", "", {158, 73, 40, 20}, "MHz", 0},
+        {"StaticText55", "", {56, 73, 95, 20}, "", 1},
+        {"GroupBox1", "", {43, 61, 161, 43}, "", 2},
+        {"StaticText6", "", {43, 21, 70, 20}, "Channel:", 3},
+        {"PopupMenu1", "", {126, 21, 55, 20}, "", 4},
+        {"GroupBox2", "", {24, 160, 200, 263}, "", 5},
+        {"StaticText7", "GroupBox2", {66, 323, 130, 20}, "C   (FCC, mid)", 0},
+        {"StaticText15", "GroupBox2", {66, 186, 130, 20}, "New Zealand", 1},
+        {"RadioButton1", "GroupBox2", {34, 186, 20, 20}, "", 2},
+        {"RadioButton4", "GroupBox2", {34, 297, 20, 20}, "", 3},
+        {"StaticText1", "GroupBox2", {66, 297, 130, 20}, "B   (-40, low)", 4},
+        {"RadioButton3", "GroupBox2", {34, 271, 20, 20}, "", 5},
+        {"StaticText2", "GroupBox2", {66, 349, 130, 20}, "D   (+40, high)", 6},
+        {"RadioButton5", "GroupBox2", {34, 323, 20, 20}, "", 7},
+        {"StaticText3", "GroupBox2", {66, 271, 130, 20}, "A   (-80, low-low)", 8},
+        {"RadioButton2", "GroupBox2", {34, 228, 20, 20}, "", 9},
+        {"StaticText4", "GroupBox2", {66, 375, 130, 20}, "E   (+80, high-high)", 10},
+        {"RadioButton6", "GroupBox2", {34, 349, 20, 20}, "", 11},
+        {"StaticText5", "GroupBox2", {66, 228, 130, 20}, "UK 27/81", 12},
+        {"RadioButton7", "GroupBox2", {34, 375, 20, 20}, "", 13},
+        {"Separator1", "GroupBox2", {34, 212, 179, 4}, "", 14},
+        {"Separator2", "GroupBox2", {34, 255, 179, 4}, "", 15},
+        {"Separator3", "GroupBox2", {34, 407, 179, 4}, "", 16},
+        {"Separator4", "GroupBox2", {34, 174, 179, 4}, "", 17},
+        {"DisclosureTriangle1", "", {210, 123, 20, 20}, "", 6},
+        {"StaticText8", "", {15, 123, 192, 20}, "Show/Hide Full Channel Chart:", 7},
+        {"ListBox1", "", {251, 2, 146, 421}, "", 8},
+    };
+    CBChannelFreqWin w;
+    for (const auto& row : rows) {
+        const Control& c = w.get<Control>(row.name);
+        EXPECT_EQ(c.parentName(), row.parent) << row.name;
+        EXPECT_EQ(c.designRect(), row.rect) << row.name;
+        EXPECT_EQ(shownText(c), row.text) << row.name;
+        EXPECT_EQ(c.design().integer("TabIndex"), row.tabIndex) << row.name;
+    }
+    // The read-out: a large right-aligned number ending just left of "MHz".
+    EXPECT_EQ(w.StaticText55().design().integer("TextAlignment"), 3);
+    EXPECT_EQ(w.StaticText55().design().number("FontSize"), 18.0);
+    EXPECT_EQ(w.StaticText13().design().number("FontSize"), 16.0);
+    EXPECT_EQ(w.StaticText6().design().integer("TextAlignment"), 3);
+    EXPECT_EQ(w.StaticText6().design().number("FontSize"), 14.0);
+    EXPECT_EQ(w.StaticText8().design().integer("TextAlignment"), 3);
+    // Only the chart list follows the window's height; the others stay put.
+    for (const auto& c : w.controls()) {
+        const bool list = c->name() == "ListBox1";
+        EXPECT_EQ(c->design().boolean("LockBottom"), list) << c->name();
+        EXPECT_FALSE(c->design().boolean("LockRight")) << c->name();
+    }
+    EXPECT_EQ(w.ListBox1().design().text("ColumnWidths"), "38");
+    EXPECT_EQ(w.ListBox1().design().integer("ColumnCount"), 2);
+}
+
 TEST(ChannelChart, EachPlanButtonSitsBesideItsPlanLabel)
 {
     CBChannelFreqWin w;

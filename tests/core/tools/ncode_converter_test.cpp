@@ -202,6 +202,62 @@ TEST(NcodeConverter, ControlsInCreationOrderWithTheirKinds)
         EXPECT_EQ(w.get<RadioButton>(button).parentName(), "GroupBox1");
 }
 
+// What a control shows at creation, whatever its kind.
+std::string shownText(const Control& c)
+{
+    switch (c.kind()) {
+    case Kind::Label: return static_cast<const Label&>(c).text();
+    case Kind::PushButton: return static_cast<const PushButton&>(c).caption();
+    case Kind::RadioButton: return static_cast<const RadioButton&>(c).caption();
+    case Kind::GroupBox: return static_cast<const GroupBox&>(c).caption();
+    case Kind::TextField: return static_cast<const TextField&>(c).text();
+    default: return {};
+    }
+}
+
+struct DesignedControl {
+    const char* name;
+    const char* parent; // "" for the window
+    Rect rect;
+    std::string text;
+    std::int64_t tabIndex;
+};
+
+TEST(NcodeConverter, EveryControlHasItsDesignedPlaceTextAndTabOrder)
+{
+    // The captions keep the window's own spelling ("Hexidecimal", "arranges").
+    const DesignedControl rows[] = {
+        {"EditField1", "", {112, 35, 90, 20}, "", 0},
+        {"StaticText14", "", {18, 35, 84, 20}, "Decimal:", 1},
+        {"StaticText52", "", {18, 65, 84, 20}, "Hexidecimal:", 2},
+        {"StaticText53", "", {18, 95, 84, 20}, "Binary:", 3},
+        {"StaticText54", "", {10, 162, 430, 54},
+         "Note:\rThe codes are arranges with the Most Significant Bit (MSB) is on the left and the Least "
+         "Significant Bit (LSB) on the right.",
+         4},
+        {"PushButton1", "", {330, 135, 100, 21}, "Convert", 5},
+        {"GroupBox1", "", {10, 19, 430, 109}, "", 6},
+        {"RadioButton1", "GroupBox1", {219, 35, 195, 20}, "Convert From Decimal", 0},
+        {"RadioButton2", "GroupBox1", {219, 65, 195, 20}, "Convert From Hexidecimal", 1},
+        {"RadioButton3", "GroupBox1", {219, 95, 195, 20}, "Convert From Binary", 2},
+        {"EditField2", "GroupBox1", {112, 63, 90, 20}, "", 3},
+        {"EditField3", "GroupBox1", {112, 95, 90, 20}, "", 4},
+    };
+    NcodeConverterWin w;
+    for (const auto& row : rows) {
+        const Control& c = w.get<Control>(row.name);
+        EXPECT_EQ(c.parentName(), row.parent) << row.name;
+        EXPECT_EQ(c.designRect(), row.rect) << row.name;
+        EXPECT_EQ(shownText(c), row.text) << row.name;
+        EXPECT_EQ(c.design().integer("TabIndex"), row.tabIndex) << row.name;
+    }
+    // The three row captions stand right-aligned against their fields.
+    for (const char* caption : {"StaticText14", "StaticText52", "StaticText53"})
+        EXPECT_EQ(w.get<Label>(caption).design().integer("TextAlignment"), 3) << caption;
+    EXPECT_TRUE(w.StaticText54().design().boolean("Multiline"));
+    EXPECT_EQ(w.StaticText54().design().number("FontSize"), 10.0);
+}
+
 TEST(NcodeConverter, SourceSelectionEnablesAndFocusesOnlyItsFieldAndKeepsTexts)
 {
     NcodeConverterWin w;
