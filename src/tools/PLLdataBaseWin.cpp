@@ -73,10 +73,13 @@ void PLLdataBaseWin::Event_Open()
 
 void PLLdataBaseWin::Event_Resized()
 {
-    // A user who drags the window wider has opened the panel by hand: keep
-    // the triangle in step. Narrowing by hand leaves the triangle alone.
+    // The triangle follows the panel whichever way the user drags: wider
+    // than the narrow width shows part of the panel, the narrow width none of
+    // it. Otherwise a click after dragging back would change nothing.
     if (DisclosureTriangle1().value() && width() > kNarrowWidth)
         DisclosureTriangle1().setValue(false);
+    else if (!DisclosureTriangle1().value() && width() <= kNarrowWidth)
+        DisclosureTriangle1().setValue(true);
 }
 
 } // namespace vantrel

@@ -213,18 +213,15 @@ TEST(PLLdataBaseWinPanel, DraggingWiderTurnsTheTriangleAndKeepsTheWidth)
     EXPECT_EQ(win.width(), 362);
 }
 
-TEST(PLLdataBaseWinPanel, DraggingBackToNarrowLeavesTheTriangleOpen)
+TEST(PLLdataBaseWinPanel, DraggingBackToNarrowTurnsTheTriangleSoTheNextClickWidens)
 {
     PLLdataBaseWin win;
     win.DisclosureTriangle1().click();
     ASSERT_EQ(win.width(), 590);
-    win.setWidth(362);
+    win.setWidth(400); // part of the panel still shows
     EXPECT_FALSE(win.DisclosureTriangle1().value());
-    // First click: value True and width 362 (no visible change) ...
-    win.DisclosureTriangle1().click();
+    win.setWidth(362);
     EXPECT_TRUE(win.DisclosureTriangle1().value());
-    EXPECT_EQ(win.width(), 362);
-    // ... the one after widens.
     win.DisclosureTriangle1().click();
     EXPECT_FALSE(win.DisclosureTriangle1().value());
     EXPECT_EQ(win.width(), 590);
