@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/BinaryMod.h"
 #include "app/menu_items.h"
 #include "app/web_pages.h"
 #include "simulator/CBPLLDataWin.h"
@@ -145,7 +146,15 @@ bool App::SaveDefaultPrefs()
     // up here would replace the user's stored choice.
     if (!Defaultp)
         return false;
-    return VorPreffMod::WritePreffs(Defaultp->ToString(), &s_.prefs);
+    std::string record;
+    try {
+        record = Defaultp->ToString();
+    } catch (const FieldTooLong&) {
+        // A list entry too long for its field: nothing is written and the old
+        // file stays, also on the way out at quit.
+        return false;
+    }
+    return VorPreffMod::WritePreffs(record, &s_.prefs);
 }
 
 void App::AutoUpdateTask()

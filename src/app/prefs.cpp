@@ -37,11 +37,15 @@ std::string defaultpreffOnlydata::ToString() const
 void defaultpreffOnlydata::PopFromString(std::string_view record)
 {
     auto count = AsciiToDecimal(nthLenField(record, 1));
-    // A count larger than the record could ever describe is damage: keep the
-    // entries the record can account for.
-    const auto m = static_cast<std::size_t>(std::min<std::int64_t>(count, static_cast<std::int64_t>(record.size())));
-    // One walk over the fields instead of one walk per entry.
-    const auto fields = BinaryMod::splitLenFields(record, m + 1);
+    // No record can hold more fields than it has bytes; one walk over them.
+    const auto limit = static_cast<std::size_t>(std::min<std::int64_t>(count, static_cast<std::int64_t>(record.size())));
+    const auto fields = BinaryMod::splitLenFields(record, limit + 1);
+    // A count beyond the fields present asks for empty entries; a damaged
+    // count would ask for thousands, which written back would outgrow what
+    // the reader accepts and block every later save. Empty entries beyond
+    // the window-location slots carry nothing, so they stop there.
+    const std::size_t present = fields.empty() ? 0 : fields.size() - 1;
+    const auto m = std::min(limit, std::max(present, static_cast<std::size_t>(kSlots)));
     DefaultOnlyPaths.reserve(DefaultOnlyPaths.size() + m);
     for (std::size_t i = 1; i <= m; ++i)
         DefaultOnlyPaths.emplace_back(i < fields.size() ? std::string(fields[i]) : std::string());

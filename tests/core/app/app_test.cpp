@@ -282,6 +282,19 @@ TEST_F(AppRoads, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(app->SaveDefaultPrefs());
 }
 
+TEST_F(AppRoads, AnEntryTooLongForItsFieldFailsTheSaveWithoutThrowing)
+{
+    prefs.content = defaultsFile(false);
+    start();
+    timers.advance(3000);
+    app->Defaultp->DefaultOnly->DefaultOnlyPaths.push_back(std::string(BinaryMod::kMaxFieldLength + 1, 'x'));
+    EXPECT_NO_THROW(app->menuCommand("WebAutoUpdateCheck"));
+    EXPECT_FALSE(app->SaveDefaultPrefs());
+    EXPECT_NO_THROW(app->Event_Close());
+    EXPECT_EQ(*prefs.content, defaultsFile(false)) << "the old file stays";
+    EXPECT_EQ(prefs.writes, 0);
+}
+
 // ---- The command table ------------------------------------------------------------------
 
 TEST_F(AppRoads, TheTableBindsTwentySevenNamesInOrder)

@@ -234,6 +234,35 @@ TEST(DefaultOnlyList, HostileCountIsBoundedByTheRecord)
     EXPECT_EQ(list.DefaultOnlyPaths[1], "z");
 }
 
+TEST(DefaultOnlyList, MissingEntriesStopAtTheSlotsSoTheListStaysWritable)
+{
+    // 60000 announced, one present: empty entries only up to the 24 slots, so
+    // the list written back stays as small as the file it came from.
+    const std::string record = bytes({0, 0, 2, 0xEA, 0x60, 0, 0, 1}) + "z";
+    defaultpreffOnlydata list;
+    list.PopFromString(record);
+    EXPECT_LE(list.highestIndex(), 24);
+    EXPECT_EQ(list.DefaultOnlyPaths[1], "z");
+    EXPECT_LT(list.ToString().size(), 100u);
+
+    // A long record of zero-length entries announcing far more: the entries
+    // present count, nothing beyond them.
+    std::string padded = bytes({0, 0, 2, 0xEA, 0x60});
+    for (int i = 0; i < 40; ++i)
+        padded += bytes({0, 0, 0});
+    defaultpreffOnlydata zeros;
+    zeros.PopFromString(padded);
+    EXPECT_EQ(zeros.highestIndex(), 40);
+
+    // Entries that are present all count, beyond the slots too.
+    std::string many = bytes({0, 0, 1, 30});
+    for (int i = 0; i < 30; ++i)
+        many += bytes({0, 0, 1}) + "e";
+    defaultpreffOnlydata full;
+    full.PopFromString(many);
+    EXPECT_EQ(full.highestIndex(), 30);
+}
+
 TEST(DefaultOnlyList, WindowLocations)
 {
     defaultpreffOnlydata list;

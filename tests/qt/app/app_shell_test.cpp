@@ -2,10 +2,14 @@
 // splash, the preference file, printing to a PDF and saving a JPEG.
 #include "app/BinaryMod.h"
 #include "app/version.h"
+#include "app/web_pages.h"
 #include "form/menu.h"
 #include "qtui/app_shell.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
+#include "tools/CBChannelFreqWin.h"
+#include "tools/NcodeConverterWin.h"
+#include "tools/PLLdataBaseWin.h"
 #include "update/UpDateWin.h"
 
 #include <QAction>
@@ -226,6 +230,37 @@ TEST_F(Shell, StartUpSettingTheMarkWritesNothingAndTheUsersToggleWritesAtOnce)
     EXPECT_EQ(checks, 0);
 }
 
+TEST_F(Shell, AboutLinkOpensTheHomePageOnEachPressAndTheRestOfTheWindowDoesNothing)
+{
+    start();
+    shell->menus().action("AppleAbout")->trigger();
+    auto* about = shell->app().openAbout();
+    ASSERT_NE(about, nullptr);
+    auto* view = shell->host().viewOf(*about);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->windowTitle(), "About");
+    auto* link = view->widget("StaticText3");
+    ASSERT_NE(link, nullptr);
+    // Pressed where a user would: found from the window's content, so a frame
+    // stacked over the link would take the press instead.
+    const QPoint centre = link->mapTo(view->content(), link->rect().center());
+    auto* hit = view->content()->childAt(centre);
+    ASSERT_NE(hit, nullptr);
+    pressAt(hit, hit->mapFrom(view->content(), centre));
+    pressAt(hit, hit->mapFrom(view->content(), centre));
+    settle();
+    EXPECT_EQ(browser.opened, (std::vector<std::string>{std::string(kHomePage), std::string(kHomePage)}));
+
+    pressAt(view->content(), QPoint(2, 2));
+    auto* description = view->widget("StaticText1");
+    ASSERT_NE(description, nullptr);
+    pressAt(description, QPoint(3, 3));
+    settle();
+    EXPECT_EQ(browser.opened.size(), 2u);
+    EXPECT_EQ(shell->app().openAbout(), about) << "the window stays open";
+    EXPECT_EQ(about->StaticText4().text(), kProgramVersion);
+}
+
 // ---- Menu bars --------------------------------------------------------------------------------
 
 TEST_F(Shell, EveryWindowHasItsOwnBarWithTheSharedActions)
@@ -314,6 +349,46 @@ TEST_F(Shell, MenuCommandsOpenToolWindowsAndQuit)
     EXPECT_EQ(exit.statuses, std::vector<int>{0});
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// Each Windows-menu item makes one more window of its own class, shown in front.
+struct WindowsItemCase {
+    const char* item;
+    const char* title;
+    bool (*isItsClass)(const Form*);
+};
+
+template <class T> bool isA(const Form* f) { return dynamic_cast<const T*>(f) != nullptr; }
+
+class WindowsItems : public Shell, public ::testing::WithParamInterface<WindowsItemCase> {};
+
+TEST_P(WindowsItems, MakeANewWindowOfTheItemsClassEachTime)
+{
+    const auto& c = GetParam();
+    writeFile(prefsPath, defaultsFile(true));
+    start();
+    pressSplash();
+    for (int round = 1; round <= 2; ++round) {
+        const auto before = shell->app().windows().size();
+        shell->menus().action(c.item)->trigger();
+        settle();
+        ASSERT_EQ(shell->app().windows().size(), before + 1) << c.item;
+        const Form* made = shell->app().windows().back().get();
+        EXPECT_TRUE(c.isItsClass(made)) << c.item;
+        auto* view = shell->host().viewOf(*made);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->isHidden());
+        EXPECT_EQ(view->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(shell->host().frontmost(), made);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, WindowsItems,
+    ::testing::Values(WindowsItemCase{"WindowsCBPLLData", "Simulators", &isA<CBPLLDataWin>},
+                      WindowsItemCase{"WindowsPLLdataBase", "P.L.L. Database", &isA<PLLdataBaseWin>},
+                      WindowsItemCase{"WindowsChannelFrequencies", "CB Channel Frequencies", &isA<CBChannelFreqWin>},
+                      WindowsItemCase{"WindowsNCodeConverter", "\"N\" Code Converter", &isA<NcodeConverterWin>}));
 
 // ---- Print and save ---------------------------------------------------------------------------
 
