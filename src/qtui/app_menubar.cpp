@@ -122,4 +122,11 @@ void AppMenus::sync()
     }
 }
 
+void AppMenus::addShortcutsTo(QWidget* window) const
+{
+    for (const auto& [name, action] : actions_)
+        if (!action->menu())
+            window->addAction(action);
+}
+
 } // namespace vantrel

@@ -31,6 +31,9 @@ public:
 
     // A new menu bar for one window; the window takes it.
     QMenuBar* makeMenuBar(QWidget* parent = nullptr) const;
+    // Gives a window without a menu bar the shared actions, so their
+    // shortcuts work while it is in front.
+    void addShortcutsTo(QWidget* window) const;
     // The shared action of an item, nullptr for items not shown (separators,
     // empty placeholders, empty top-level menus).
     QAction* action(const std::string& name) const;

@@ -70,6 +70,10 @@ FormWindow* QtWindowHost::makeView(Form& form)
         // A box with a shadow: no title bar and no frame buttons.
         view->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
         view->content()->installEventFilter(this);
+        // No menu bar on the splash, but the menu commands stay reachable
+        // by their shortcuts while it shows.
+        if (menus_)
+            menus_->addShortcutsTo(view);
     } else if (menus_) {
         view->setMenuBarWidget(menus_->makeMenuBar());
     }

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -206,6 +207,23 @@ TEST_F(Shell, PressOnTheWebSiteLineOpensThePageAndKeepsTheSplash)
     EXPECT_NE(shell->app().openSplash(), nullptr);
     EXPECT_EQ(checks, 0);
     EXPECT_EQ(splash->StaticText6().text(), kProgramVersion);
+}
+
+TEST_F(Shell, MenuShortcutsWorkWhileTheSplashShows)
+{
+    writeFile(prefsPath, defaultsFile(true));
+    start();
+    auto* splash = shell->app().openSplash();
+    ASSERT_NE(splash, nullptr);
+    auto* view = shell->host().viewOf(*splash);
+    ASSERT_NE(view, nullptr);
+    view->activateWindow();
+    settle();
+    const auto windowsBefore = QApplication::topLevelWidgets().size();
+    QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier); // "N" Code Converter
+    settle();
+    EXPECT_GT(QApplication::topLevelWidgets().size(), windowsBefore);
+    EXPECT_NE(shell->app().openSplash(), nullptr) << "the splash waits on";
 }
 
 TEST_F(Shell, StartUpSettingTheMarkWritesNothingAndTheUsersToggleWritesAtOnce)
