@@ -1,5 +1,6 @@
 // Length-prefixed fields, base-256 numbers, bit texts and Boolean characters.
 #include "app/BinaryMod.h"
+#include "fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,10 @@
 #include <string>
 
 using namespace vantrel;
+using vantrel::testing_fakes::bytes;
 using namespace std::string_literals;
 
 namespace {
-
-std::string bytes(std::initializer_list<int> codes)
-{
-    std::string s;
-    for (int c : codes)
-        s.push_back(static_cast<char>(c));
-    return s;
-}
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,15 @@
 #include <vector>
 
 namespace vantrel::testing_fakes {
+
+// A byte string from character codes, for the field codec's examples.
+inline std::string bytes(std::initializer_list<int> codes)
+{
+    std::string s;
+    for (int c : codes)
+        s.push_back(static_cast<char>(c));
+    return s;
+}
 
 struct FakeMessages : MessageService {
     std::vector<std::string> shown;

@@ -13,17 +13,10 @@
 #include <string>
 
 using namespace vantrel;
+using vantrel::testing_fakes::bytes;
 using vantrel::testing_fakes::MemoryPrefsFile;
 
 namespace {
-
-std::string bytes(std::initializer_list<int> codes)
-{
-    std::string s;
-    for (int c : codes)
-        s.push_back(static_cast<char>(c));
-    return s;
-}
 
 const std::string kHeader = bytes({0, 0, 6}) + "VORLEX" + bytes({0, 0, 5}) + "1.3.3";
 const std::string kDefaultsFile = kHeader + bytes({0, 0, 0x0B, 0, 0, 1, 0, 0, 0, 4, 0, 0, 1, 0});

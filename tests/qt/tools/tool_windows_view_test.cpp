@@ -1,11 +1,12 @@
 // The chart and converter windows shown by the real widgets, offscreen.
+#include "qt/binder/fake_messages.h"
+#include "qt/binder/gui_input.h"
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "tools/CBChannelFreqWin.h"
 #include "tools/NcodeConverterWin.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,23 +21,8 @@
 namespace vantrel {
 namespace {
 
-class RecordedMessages : public MessageService {
-public:
-    void show(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
-
-template <class Predicate> bool waitFor(Predicate done, int timeoutMs = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using RecordedMessages = testing::FakeMessages;
+using testing::waitFor;
 
 void typeText(QWidget* widget, const QString& text)
 {
