@@ -73,7 +73,7 @@ void CBChannelFreqWin::BuildFullChannelChart()
     for (int pass = 0; pass < 40; ++pass) {
         const int row = list.addRow(std::string());
         const std::int64_t channel = truncToInt64(textToNumber(popup.text()));
-        list.setCell(row, 0, "  " + numberToText(static_cast<double>(channel)));
+        list.setCell(row, 0, "  " + integerToText(channel));
         list.setCell(row, 1, "      " + StaticText55().text());
         if (popup.selectedRow() < popup.rowCount() - 1)
             popup.setSelectedRow(popup.selectedRow() + 1);

@@ -68,6 +68,6 @@ unsigned bcdPins(int code)
     return (c % 10) | ((c / 10 % 10) << 4) | ((c / 100 % 10) << 8);
 }
 
-std::string decimalText(std::int64_t value) { return numberToText(static_cast<double>(value)); }
+std::string decimalText(std::int64_t value) { return integerToText(value); }
 
 } // namespace vantrel::ncode

@@ -70,7 +70,7 @@ constexpr std::array<SliderRow, simvariant::kRowCount> kSliderRanges{{
     one({91, 135, 1}),                              // uPD2824
 }};
 
-std::string decimal(std::int64_t value) { return numberToText(static_cast<double>(value)); }
+std::string decimal(std::int64_t value) { return integerToText(value); }
 
 // ---- Block diagram layout ---------------------------------------------------
 
