@@ -1,4 +1,5 @@
 #include "tools/CBChannelFreqWin.h"
+#include "designed_control.h"
 
 #include <gtest/gtest.h>
 
@@ -214,24 +215,8 @@ TEST(ChannelChart, ControlsInCreationOrderWithTheirKinds)
     EXPECT_THROW(w.get<Label>("PopupMenu1"), FormError);
 }
 
-// What a control shows at creation, whatever its kind.
-std::string shownText(const Control& c)
-{
-    switch (c.kind()) {
-    case Kind::Label: return static_cast<const Label&>(c).text();
-    case Kind::RadioButton: return static_cast<const RadioButton&>(c).caption();
-    case Kind::GroupBox: return static_cast<const GroupBox&>(c).caption();
-    default: return {};
-    }
-}
-
-struct DesignedControl {
-    const char* name;
-    const char* parent; // "" for the window
-    Rect rect;
-    std::string text;
-    std::int64_t tabIndex;
-};
+using tools_testing::DesignedControl;
+using tools_testing::shownText;
 
 TEST(ChannelChart, EveryControlHasItsDesignedPlaceTextAndTabOrder)
 {

@@ -1,4 +1,5 @@
 #include "tools/NcodeConverterWin.h"
+#include "designed_control.h"
 #include "tools/converter_codec.h"
 
 #include <gtest/gtest.h>
@@ -202,26 +203,8 @@ TEST(NcodeConverter, ControlsInCreationOrderWithTheirKinds)
         EXPECT_EQ(w.get<RadioButton>(button).parentName(), "GroupBox1");
 }
 
-// What a control shows at creation, whatever its kind.
-std::string shownText(const Control& c)
-{
-    switch (c.kind()) {
-    case Kind::Label: return static_cast<const Label&>(c).text();
-    case Kind::PushButton: return static_cast<const PushButton&>(c).caption();
-    case Kind::RadioButton: return static_cast<const RadioButton&>(c).caption();
-    case Kind::GroupBox: return static_cast<const GroupBox&>(c).caption();
-    case Kind::TextField: return static_cast<const TextField&>(c).text();
-    default: return {};
-    }
-}
-
-struct DesignedControl {
-    const char* name;
-    const char* parent; // "" for the window
-    Rect rect;
-    std::string text;
-    std::int64_t tabIndex;
-};
+using tools_testing::DesignedControl;
+using tools_testing::shownText;
 
 TEST(NcodeConverter, EveryControlHasItsDesignedPlaceTextAndTabOrder)
 {
