@@ -251,13 +251,7 @@ TEST(ChannelChart, EveryControlHasItsDesignedPlaceTextAndTabOrder)
         {"ListBox1", "", {251, 2, 146, 421}, "", 8},
     };
     CBChannelFreqWin w;
-    for (const auto& row : rows) {
-        const Control& c = w.get<Control>(row.name);
-        EXPECT_EQ(c.parentName(), row.parent) << row.name;
-        EXPECT_EQ(c.designRect(), row.rect) << row.name;
-        EXPECT_EQ(shownText(c), row.text) << row.name;
-        EXPECT_EQ(c.design().integer("TabIndex"), row.tabIndex) << row.name;
-    }
+    tools_testing::expectDesigned(w, rows);
     // The read-out: a large right-aligned number ending just left of "MHz".
     EXPECT_EQ(w.StaticText55().design().integer("TextAlignment"), 3);
     EXPECT_EQ(w.StaticText55().design().number("FontSize"), 18.0);

@@ -3,7 +3,10 @@
 // and one row of a window's expected design.
 #include "form/form.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace vantrel::tools_testing {
@@ -27,5 +30,18 @@ struct DesignedControl {
     std::string text;
     std::int64_t tabIndex;
 };
+
+// Each row's control stands under its parent, in its place, with its text and
+// its place in the tab order.
+inline void expectDesigned(const Form& window, std::span<const DesignedControl> rows)
+{
+    for (const auto& row : rows) {
+        const Control& c = window.get<Control>(row.name);
+        EXPECT_EQ(c.parentName(), row.parent) << row.name;
+        EXPECT_EQ(c.designRect(), row.rect) << row.name;
+        EXPECT_EQ(shownText(c), row.text) << row.name;
+        EXPECT_EQ(c.design().integer("TabIndex"), row.tabIndex) << row.name;
+    }
+}
 
 } // namespace vantrel::tools_testing

@@ -227,13 +227,7 @@ TEST(NcodeConverter, EveryControlHasItsDesignedPlaceTextAndTabOrder)
         {"EditField3", "GroupBox1", {112, 95, 90, 20}, "", 4},
     };
     NcodeConverterWin w;
-    for (const auto& row : rows) {
-        const Control& c = w.get<Control>(row.name);
-        EXPECT_EQ(c.parentName(), row.parent) << row.name;
-        EXPECT_EQ(c.designRect(), row.rect) << row.name;
-        EXPECT_EQ(shownText(c), row.text) << row.name;
-        EXPECT_EQ(c.design().integer("TabIndex"), row.tabIndex) << row.name;
-    }
+    tools_testing::expectDesigned(w, rows);
     // The three row captions stand right-aligned against their fields.
     for (const char* caption : {"StaticText14", "StaticText52", "StaticText53"})
         EXPECT_EQ(w.get<Label>(caption).design().integer("TextAlignment"), 3) << caption;
