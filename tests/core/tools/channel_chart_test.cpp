@@ -216,7 +216,6 @@ TEST(ChannelChart, ControlsInCreationOrderWithTheirKinds)
 }
 
 using tools_testing::DesignedControl;
-using tools_testing::shownText;
 
 TEST(ChannelChart, EveryControlHasItsDesignedPlaceTextAndTabOrder)
 {

@@ -204,7 +204,6 @@ TEST(NcodeConverter, ControlsInCreationOrderWithTheirKinds)
 }
 
 using tools_testing::DesignedControl;
-using tools_testing::shownText;
 
 TEST(NcodeConverter, EveryControlHasItsDesignedPlaceTextAndTabOrder)
 {
