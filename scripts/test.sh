@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless: the full build with the Qt
-# tests and benchmark smoke runs, the core tests again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and a short run of each fuzz target.
+# tests and benchmark smoke runs, the core and Qt tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
+# fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -11,9 +12,21 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_QT=OFF -DVANTREL_BENCH=OFF -DVANTREL_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_BENCH=OFF -DVANTREL_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -L core
+# Every sanitizer report goes to a file of its own, so one from a test that
+# still passed fails the run too.
+reports="$PWD/build-asan/sanitizer-reports"
+rm -rf "$reports" && mkdir -p "$reports"
+status=0
+ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:log_path=$reports/asan" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=$?
+if compgen -G "$reports/*" >/dev/null; then
+  cat "$reports"/*
+  echo "sanitizer reports above" >&2
+  status=1
+fi
+((status == 0))
 
 scripts/fuzz.sh 10

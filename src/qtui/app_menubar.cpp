@@ -1,5 +1,7 @@
 #include "qtui/app_menubar.h"
 
+#include "qtui/action_scope.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -79,6 +81,7 @@ QAction* AppMenus::makeAction(const MenuItem& item, QMenu* menu)
     // Only the user's choice reaches the command: code that sets the mark
     // (start-up) raises no `triggered`.
     connect(action, &QAction::triggered, this, [this, name, checkable = item.checkable](bool checked) {
+        const ActionScope scope;
         if (checkable) {
             // Qt has already flipped the mark; the command flips the model's,
             // so give the model the state the user saw before choosing.

@@ -1,5 +1,7 @@
 #include "qtui/app_services.h"
 
+#include "qtui/action_scope.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,7 @@ TimerService::Id QtTimerService::singleShot(int milliseconds, std::function<void
     connect(timer, &QTimer::timeout, this, [this, id, timer, action = std::move(action)] {
         timers_.erase(id);
         timer->deleteLater();
+        const ActionScope scope;
         try {
             action();
         } catch (const std::exception& e) {

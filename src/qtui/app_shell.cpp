@@ -46,6 +46,7 @@ AppShell::AppShell(AppShellOptions options)
       printer_(nullptr),
       prefs_(std::make_unique<QtPrefsFile>(options.prefsPath.isEmpty() ? QtPrefsFile::standardPath()
                                                                        : options.prefsPath)),
+      timers_(options.timers ? options.timers : &ownTimers_),
       host_(std::make_unique<QtWindowHost>(*messages_)),
       pictures_([this](Form& form) -> QWidget* {
           auto* view = host_->viewOf(form);
@@ -65,7 +66,7 @@ AppShell::AppShell(AppShellOptions options)
     dialog_ = chosen(options.saveDialog, ownDialog_);
     printer_ = chosen(options.printer, ownPrinter_);
 
-    timers_.setFailureReporter([this](const std::string& text) { messages_->show(text); });
+    ownTimers_.setFailureReporter([this](const std::string& text) { messages_->show(text); });
     simulatorMenu_.reset(new SimulatorMenuServices{*dialog_, pictures_, writer_, *printer_, *messages_});
 
     auto updates = options.updates;
@@ -76,7 +77,7 @@ AppShell::AppShell(AppShellOptions options)
         .messages = *messages_,
         .browser = *browser_,
         .exit = *exit_,
-        .timers = timers_,
+        .timers = *timers_,
         .windows = *host_,
         .prefs = *prefs_,
         .makeUpdateSocket = updates,
@@ -121,17 +122,45 @@ void AppShell::close()
     app_->Event_Close();
 }
 
+namespace {
+
+// Quits, a moment later, when no window is left showing: by then the splash
+// window's hand-over has shown the simulator.
+void quitUnlessAWindowShows()
+{
+    QTimer::singleShot(0, qApp, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+                return;
+        QCoreApplication::quit();
+    });
+}
+
+// Qt counts no floating (tool) window for its last-window rule, so closing
+// one that was the last window left raises nothing: watched here instead.
+class FloatingWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && w->windowType() == Qt::Tool)
+                quitUnlessAWindowShows();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void quitWhenNoWindowIsLeft()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] {
-        QTimer::singleShot(0, qApp, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
-                    return;
-            QCoreApplication::quit();
-        });
-    });
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] { quitUnlessAWindowShows(); });
+    qApp->installEventFilter(new FloatingWindowWatch(qApp));
 }
 
 } // namespace vantrel

@@ -21,6 +21,7 @@ struct AppShellOptions {
     ExitService* exit = nullptr;                 // none: end the event loop
     SaveFileDialogService* saveDialog = nullptr; // none: the file dialog
     PrintService* printer = nullptr;             // none: the print dialog
+    TimerService* timers = nullptr;              // none: Qt timers
     // The update socket; none: the real check against the maker's server.
     std::function<std::unique_ptr<UpdateCheck>()> updates;
 };
@@ -43,6 +44,7 @@ public:
     QtWindowHost& host() { return *host_; }
     AppMenus& menus() { return *menus_; }
     MessageService& messages() { return *messages_; }
+    TimerService& timers() { return *timers_; }
     PrefsFile& prefs() { return *prefs_; }
 
 private:
@@ -57,7 +59,8 @@ private:
     SaveFileDialogService* dialog_;
     PrintService* printer_;
     std::unique_ptr<QtPrefsFile> prefs_;
-    QtTimerService timers_;
+    QtTimerService ownTimers_;
+    TimerService* timers_;
     std::unique_ptr<QtWindowHost> host_;
     QtWindowPicture pictures_;
     QtPictureWriter writer_;

@@ -1,6 +1,7 @@
 #include "qtui/app_windows.h"
 
 #include "app/SplashWin.h"
+#include "qtui/action_scope.h"
 #include "qtui/app_menubar.h"
 #include "qtui/form_window.h"
 #include "qtui/pictures.h"
@@ -67,8 +68,6 @@ FormWindow* QtWindowHost::makeView(Form& form)
     view->setPictureLoader(pictureLoader());
     const bool splash = dynamic_cast<SplashWin*>(&form) != nullptr;
     if (splash) {
-        // A box with a shadow: no title bar and no frame buttons.
-        view->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
         view->content()->installEventFilter(this);
         // No menu bar on the splash, but the menu commands stay reachable
         // by their shortcuts while it shows.
@@ -107,15 +106,16 @@ void QtWindowHost::retire(std::unique_ptr<Form> form)
         front_ = nullptr;
     if (!view) {
         auto* keeper = new FormKeeper(std::move(form), nullptr, nullptr);
-        keeper->deleteLater();
+        ActionScope::deleteWhenIdle(keeper);
         retired_.emplace_back(keeper);
         return;
     }
-    // The view may be handling the event that closed the form: both go once
-    // it is over, the view first.
+    // The view may be handling the event that closed the form, or a handler
+    // below may be waiting on a message box: both go once every action is
+    // over, the view first.
     view->hide();
     new FormKeeper(std::move(form), nullptr, view);
-    view->deleteLater();
+    ActionScope::deleteWhenIdle(view);
     retired_.emplace_back(view);
     // Forget what Qt has deleted meanwhile.
     retired_.erase(std::remove_if(retired_.begin(), retired_.end(), [](const auto& p) { return p.isNull(); }),
@@ -141,7 +141,8 @@ void QtWindowHost::showShared(std::shared_ptr<Form> form)
             if (guard) {
                 if (front_ == guard)
                     front_ = nullptr;
-                guard->deleteLater();
+                guard->hide();
+                ActionScope::deleteWhenIdle(guard.data());
                 retired_.emplace_back(guard.data());
             }
         };
@@ -204,6 +205,7 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
         QWidget* hit = content->childAt(press->position().toPoint());
         if (link && hit && (hit == link || link->isAncestorOf(hit)))
             return false;
+        const ActionScope scope;
         try {
             if (splash->onMouseDown)
                 splash->onMouseDown();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionTabWidgetFrame>
 
 #include <algorithm>
@@ -103,15 +104,28 @@ bool LabelWidget::fits(const QFont& font) const
     return true;
 }
 
-void LabelWidget::fit()
+namespace {
+
+// The design font, stepped down one pixel at a time (to three quarters at
+// most) until `fits` holds.
+template <class Fits> QFont fittedFont(const QFont& design, bool room, Fits fits)
 {
-    QFont font = design_;
+    QFont font = design;
     const int designed = font.pixelSize();
-    if (designed > 0 && width() > 0 && height() > 0 && !text().isEmpty()) {
+    if (designed > 0 && room) {
         const int smallest = std::max(1, designed * 3 / 4);
         for (int px = designed; px > smallest && !fits(font); --px)
             font.setPixelSize(px - 1);
     }
+    return font;
+}
+
+} // namespace
+
+void LabelWidget::fit()
+{
+    const QFont font =
+        fittedFont(design_, width() > 0 && height() > 0 && !text().isEmpty(), [this](const QFont& f) { return fits(f); });
     if (!(this->font() == font))
         setFont(font);
 }
@@ -347,6 +361,67 @@ void DisclosureWidget::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPolygon(triangle);
+}
+
+// ---- TextFieldWidget ------------------------------------------------------------
+
+TextFieldWidget::TextFieldWidget(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { fit(); });
+}
+
+void TextFieldWidget::setDesignFont(const QFont& font)
+{
+    if (design_ == font)
+        return;
+    design_ = font;
+    fit();
+}
+
+void TextFieldWidget::setDesignToolTip(const QString& tip)
+{
+    designTip_ = tip;
+    fit();
+}
+
+void TextFieldWidget::setFieldText(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+    // The view sets texts with the widget's signals blocked.
+    fit();
+}
+
+int TextFieldWidget::textRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    // A line edit keeps two pixels on each side inside its contents, and
+    // one more for the cursor.
+    return contents.marginsRemoved(textMargins()).width() - 2 * 2 - 1;
+}
+
+bool TextFieldWidget::fits(const QFont& font) const
+{
+    return QFontMetrics(font).horizontalAdvance(displayText()) <= textRoom();
+}
+
+void TextFieldWidget::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fit();
+}
+
+void TextFieldWidget::fit()
+{
+    const QFont font = fittedFont(design_, width() > 0 && !text().isEmpty(), [this](const QFont& f) { return fits(f); });
+    if (!(this->font() == font))
+        setFont(font);
+    // A hidden text (a password) is never shown on hover.
+    const QString tip = fits(font) || echoMode() != QLineEdit::Normal ? designTip_ : text();
+    if (toolTip() != tip)
+        setToolTip(tip);
 }
 
 // ---- LengthLimitValidator -----------------------------------------------------------

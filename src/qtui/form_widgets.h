@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QTabBar>
 #include <QValidator>
@@ -60,6 +61,35 @@ protected:
 private:
     bool fits(const QFont& font) const;
     QFont design_;
+};
+
+// A one-line text field. A text written by code shows from its first
+// character (a line edit scrolls to the end of a new text, which would hide
+// the leading digits of a long result). A text wider than the field steps the
+// font down as a label does; one that still does not fit is shown whole on
+// hover.
+class TextFieldWidget : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextFieldWidget(QWidget* parent = nullptr);
+    void setDesignFont(const QFont& font);
+    const QFont& designFont() const { return design_; }
+    // The design's own tooltip, shown while the text fits.
+    void setDesignToolTip(const QString& tip);
+    // A text from the model, shown from its start.
+    void setFieldText(const QString& text);
+    // The width the text has inside the frame and the field's margins.
+    int textRoom() const;
+    bool textFits() const { return fits(font()); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool fits(const QFont& font) const;
+    void fit();
+    QFont design_;
+    QString designTip_;
 };
 
 // A line from (x1, y1) to (x2, y2) in window coordinates; the widget covers

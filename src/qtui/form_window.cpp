@@ -1,6 +1,7 @@
 #include "qtui/form_window.h"
 
 #include "platform/text.h"
+#include "qtui/action_scope.h"
 #include "qtui/form_widgets.h"
 
 #include <QCheckBox>
@@ -160,10 +161,22 @@ FormWindow::~FormWindow()
     index_.clear();
 }
 
+Qt::WindowFlags windowFlagsFor(const WindowDesign& design)
+{
+    // Window design values have no kind defaults: looked up on their own.
+    switch (DesignValues(Kind::Timer, design.values).integer("Type", 0)) {
+    // Floating: above the application's other windows (a tool window is
+    // transient for the application), not above other programs.
+    case 3: return Qt::Tool;
+    // A box with a shadow: no title bar and no frame buttons.
+    case 5: return Qt::SplashScreen | Qt::FramelessWindowHint;
+    default: return Qt::Window;
+    }
+}
+
 void FormWindow::build()
 {
-    if (parentWidget())
-        setWindowFlag(Qt::Window);
+    setWindowFlags(windowFlagsFor(form_->windowDesign()));
     content_->setObjectName(QStringLiteral("content"));
     entries_.reserve(form_->controls().size());
     // Creation order is stacking order: a later control lies above an earlier one.
@@ -200,6 +213,9 @@ FormWindow::Entry* FormWindow::entryFor(const Control* control)
 
 template <class F> void FormWindow::userAction(Control* control, F&& action)
 {
+    // Keeps this view (and any other window let go meanwhile) alive until
+    // the outermost action is over, also when a handler opens a message box.
+    const ActionScope scope;
     try {
         action();
     } catch (const std::exception& e) {
@@ -318,8 +334,9 @@ void FormWindow::createWidget(Entry& e)
         break;
     }
     case Kind::TextField: {
-        auto* edit = new QLineEdit(content_);
-        setDesignFont(edit, *c);
+        auto* edit = new TextFieldWidget(content_);
+        edit->setDesignFont(designFont(d, d.boolean("Bold"), d.boolean("Italic")));
+        edit->setDesignToolTip(displayText(d.text("Tooltip")));
         edit->setFrame(d.boolean("HasBorder", true));
         edit->setReadOnly(d.boolean("ReadOnly"));
         if (d.boolean("Password"))
@@ -629,13 +646,13 @@ void FormWindow::syncControl(Entry& e)
         break;
     }
     case Kind::TextField: {
-        auto* edit = static_cast<QLineEdit*>(w);
+        auto* edit = static_cast<TextFieldWidget*>(w);
         auto* model = static_cast<TextField*>(c);
         const QString text = QString::fromStdString(model->text());
         if (edit->text() != text) {
             if (auto* limit = qobject_cast<LengthLimitValidator*>(const_cast<QValidator*>(edit->validator())))
                 limit->setCurrent(text);
-            edit->setText(text);
+            edit->setFieldText(text);
         }
         if (model->focusRequests() != e.focusRequests) {
             e.focusRequests = model->focusRequests();

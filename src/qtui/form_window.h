@@ -24,6 +24,9 @@ class QTimer;
 
 namespace vantrel {
 
+// The Qt window kind of a window design's `Type`: document, floating or box.
+Qt::WindowFlags windowFlagsFor(const WindowDesign& design);
+
 class FormWindow : public QWidget {
     Q_OBJECT
 public:

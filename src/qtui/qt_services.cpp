@@ -4,13 +4,19 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
+#include <QWindow>
 
 namespace vantrel {
 
 void QtMessageService::show(const std::string& text)
 {
-    QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
-    QMessageBox box(parent);
+    QWidget* asking = parent_ ? parent_.data() : QApplication::activeWindow();
+    if (asking)
+        asking = asking->window();
+    // The box has no parent: a window closed by a timer or the update check
+    // while the box is open must not take the box (and its event loop) with
+    // it. It still stands over the window that asked.
+    QMessageBox box;
     box.setWindowTitle(QApplication::applicationName());
     box.setIcon(QMessageBox::NoIcon);
     // Messages may carry texts from outside (a server's reply): never markup.
@@ -18,6 +24,14 @@ void QtMessageService::show(const std::string& text)
     box.setText(QString::fromStdString(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    if (asking && asking->isVisible()) {
+        box.winId();
+        if (QWindow* over = asking->windowHandle())
+            box.windowHandle()->setTransientParent(over); // held weakly by Qt
+        box.adjustSize();
+        const QRect frame = asking->frameGeometry();
+        box.move(frame.center() - QPoint(box.width() / 2, box.height() / 2));
+    }
     box.exec();
 }
 

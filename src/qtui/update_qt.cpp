@@ -1,5 +1,7 @@
 #include "qtui/update_qt.h"
 
+#include "qtui/action_scope.h"
+
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
@@ -30,6 +32,8 @@ namespace {
 
 void runGuarded(const UpdateFailureHandler& onFailure, const std::function<void()>& action)
 {
+    // The check may show a message or open the update window.
+    const ActionScope scope;
     try {
         action();
     } catch (const std::exception& e) {

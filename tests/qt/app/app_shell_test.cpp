@@ -1,11 +1,10 @@
 // The application on real widgets, offscreen: menu bars per window, the
 // splash, the preference file, printing to a PDF and saving a JPEG.
-#include "app/BinaryMod.h"
+#include "qt/app/shell_fixture.h"
+
 #include "app/version.h"
 #include "app/web_pages.h"
 #include "form/menu.h"
-#include "qtui/app_shell.h"
-#include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
 #include "tools/CBChannelFreqWin.h"
 #include "tools/NcodeConverterWin.h"
@@ -13,16 +12,11 @@
 #include "update/UpDateWin.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -30,128 +24,13 @@
 
 #include <sys/stat.h>
 
-#include <optional>
 #include <set>
 
 using namespace vantrel;
 
 namespace {
 
-struct Messages : MessageService {
-    std::vector<std::string> shown;
-    void show(const std::string& text) override { shown.push_back(text); }
-};
-struct Browser : BrowserService {
-    std::vector<std::string> opened;
-    void open(const std::string& address) override { opened.push_back(address); }
-};
-struct Exit : ExitService {
-    std::vector<int> statuses;
-    void quit(int status) override { statuses.push_back(status); }
-};
-struct Updates : UpdateCheck {
-    int* count;
-    explicit Updates(int* c) : count(c) {}
-    void CheckForUpdate(bool) override { ++*count; }
-};
-struct Dialog : SaveFileDialogService {
-    std::optional<std::string> answer;
-    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override
-    {
-        return answer;
-    }
-};
-
-std::string defaultsFile(bool off)
-{
-    return BinaryMod::MakeLenField("VORLEX") + BinaryMod::MakeLenField("1.3.3") +
-           BinaryMod::MakeLenField(std::string("\0\0\1", 3) + (off ? "\1" : std::string(1, '\0')) +
-                                   std::string("\0\0\4\0\0\1\0", 7));
-}
-
-void writeFile(const QString& path, const std::string& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-std::string readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const auto b = f.readAll();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
-void pressAt(QWidget* target, QPoint pos)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), target->mapToGlobal(QPointF(pos)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-class Shell : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        resetMenuBar();
-        ASSERT_TRUE(dir.isValid());
-        prefsPath = dir.filePath("config/VantrelPrefs.dat");
-    }
-    void TearDown() override
-    {
-        shell.reset();
-        settle();
-        resetMenuBar();
-    }
-    void start(PrintService* printer = nullptr)
-    {
-        AppShellOptions o;
-        o.prefsPath = prefsPath;
-        o.messages = &messages;
-        o.browser = &browser;
-        o.exit = &exit;
-        o.saveDialog = &dialog;
-        o.printer = printer;
-        o.updates = [this] { return std::make_unique<Updates>(&checks); };
-        shell = std::make_unique<AppShell>(o);
-        shell->start();
-    }
-    // Runs the splash's second stage by a press on the window.
-    void pressSplash()
-    {
-        auto* splash = shell->app().openSplash();
-        ASSERT_NE(splash, nullptr);
-        auto* view = shell->host().viewOf(*splash);
-        ASSERT_NE(view, nullptr);
-        pressAt(view->content(), QPoint(5, 5));
-        settle();
-    }
-    FormWindow* simulatorView()
-    {
-        return shell->host().viewOf(shell->app().defaultSimulator());
-    }
-
-    QTemporaryDir dir;
-    QString prefsPath;
-    Messages messages;
-    Browser browser;
-    Exit exit;
-    Dialog dialog;
-    int checks = 0;
-    std::unique_ptr<AppShell> shell;
-};
+using namespace vantrel::shelltest;
 
 // ---- Start-up on real windows -------------------------------------------------------------
 
@@ -277,6 +156,25 @@ TEST_F(Shell, AboutLinkOpensTheHomePageOnEachPressAndTheRestOfTheWindowDoesNothi
     EXPECT_EQ(browser.opened.size(), 2u);
     EXPECT_EQ(shell->app().openAbout(), about) << "the window stays open";
     EXPECT_EQ(about->StaticText4().text(), kProgramVersion);
+}
+
+TEST_F(Shell, AboutAndTermsFloatAboveTheApplicationsWindowsOnly)
+{
+    start();
+    auto* terms = shell->host().viewOf(*shell->app().openTerms());
+    ASSERT_NE(terms, nullptr);
+    shell->menus().action("AppleAbout")->trigger();
+    auto* about = shell->host().viewOf(*shell->app().openAbout());
+    ASSERT_NE(about, nullptr);
+    for (auto* view : {terms, about}) {
+        EXPECT_EQ(view->windowType(), Qt::Tool) << view->windowTitle().toStdString();
+        EXPECT_FALSE(view->windowFlags() & Qt::WindowStaysOnTopHint) << "not above other programs";
+        EXPECT_FALSE(view->isHidden());
+    }
+    shell->menus().action("WindowsNCodeConverter")->trigger();
+    auto* converter = shell->host().viewOf(*shell->app().windows().back());
+    ASSERT_NE(converter, nullptr);
+    EXPECT_EQ(converter->windowType(), Qt::Window);
 }
 
 // ---- Menu bars --------------------------------------------------------------------------------
@@ -578,6 +476,17 @@ TEST(QtTimerServiceTest, AFailingActionIsReportedNotThrownIntoTheEventLoop)
 
 namespace {
 
+// The application's event loop until it quits, 7 when it is still running
+// after three seconds.
+int runEventLoop()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(3000);
+    return QCoreApplication::exec();
+}
+
 TEST(QuitOnLastWindow, WaitsForTheNextWindowAndQuitsWhenNoneIsLeft)
 {
     quitWhenNoWindowIsLeft();
@@ -593,13 +502,28 @@ TEST(QuitOnLastWindow, WaitsForTheNextWindowAndQuitsWhenNoneIsLeft)
         seenSecond = second.isVisible() ? 1 : 0;
         second.close();
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    guard.start(3000);
-    const int status = QCoreApplication::exec();
+    const int status = runEventLoop();
     EXPECT_EQ(seenSecond, 1) << "the hand-over did not end the application";
     EXPECT_EQ(status, 0) << "closing the last window ends it";
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+TEST(QuitOnLastWindow, AFloatingWindowKeepsTheApplicationAndClosingItLastQuits)
+{
+    quitWhenNoWindowIsLeft();
+    QWidget document;
+    QWidget floating(nullptr, Qt::Tool);
+    document.show();
+    floating.show();
+    bool floatingKeptIt = false;
+    QTimer::singleShot(0, [&] { document.close(); });
+    QTimer::singleShot(50, [&] {
+        floatingKeptIt = floating.isVisible();
+        floating.close();
+    });
+    const int status = runEventLoop();
+    EXPECT_TRUE(floatingKeptIt) << "the open floating window kept the application";
+    EXPECT_EQ(status, 0) << "closing it, the last window, ends the application";
     QApplication::setQuitOnLastWindowClosed(true);
 }
 

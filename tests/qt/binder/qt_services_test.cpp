@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,33 @@ TEST(MessageBox, ShowsTheTextModallyWithOneButton)
     EXPECT_EQ(seen, "BCD code out of range, unable to display states");
     EXPECT_EQ(buttons, 1);
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST(MessageBox, OutlivesTheWindowThatAskedAndStandsOverIt)
+{
+    auto* asking = new QWidget;
+    asking->setGeometry(100, 100, 400, 300);
+    asking->show();
+    QPointer<QMessageBox> box;
+    bool noParent = false, overAsking = false, appModal = false;
+    QTimer::singleShot(0, [&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(box.isNull());
+        noParent = box->parentWidget() == nullptr;
+        overAsking = box->windowHandle() && box->windowHandle()->transientParent() == asking->windowHandle();
+        appModal = box->windowModality() == Qt::ApplicationModal;
+        // The window goes while its message is open, as a timer might close it.
+        delete asking;
+        QTimer::singleShot(0, [&] {
+            ASSERT_FALSE(box.isNull()) << "the box went with the window";
+            box->buttons().first()->click();
+        });
+    });
+    QtMessageService service(asking);
+    service.show("Update check failed, could not connect to host.");
+    EXPECT_TRUE(noParent);
+    EXPECT_TRUE(overAsking);
+    EXPECT_TRUE(appModal);
 }
 
 } // namespace

@@ -106,5 +106,76 @@ TEST(NcodeConverterView, TypingIsLimitedButResultsShowWhole)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A result typed into one field and read in another: the field shows it from
+// the first character, whole where it fits (every N code a variant uses,
+// 13 binary digits at most), and on hover where it does not.
+struct ResultCase {
+    const char* source;  // the radio button choosing the conversion
+    const char* typedIn; // the source field
+    const char* typed;
+    const char* field; // a result field
+    const char* expected;
+    bool mustFit;
+};
+
+class ConverterResult : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(ConverterResult, ShowsFromTheFirstDigitAndNeverHidesOne)
+{
+    const auto& c = GetParam();
+    RecordedMessages messages;
+    NcodeConverterWin form;
+    FormWindow view(form, messages);
+    view.show();
+    view.widgetAs<QRadioButton>(c.source)->click();
+    auto* input = view.widgetAs<QLineEdit>(c.typedIn);
+    input->selectAll();
+    typeText(input, QString::fromLatin1(c.typed));
+    view.widgetAs<QPushButton>("PushButton1")->click();
+
+    auto* field = view.widgetAs<TextFieldWidget>(c.field);
+    ASSERT_NE(field, nullptr);
+    const QString expected = QString::fromLatin1(c.expected);
+    ASSERT_EQ(field->text(), expected);
+    (void)view.grab(); // lays the text out as on the screen
+
+    // The first character stands at the field's left edge, not scrolled
+    // away: found from where the cursor is drawn, less the text before it.
+    const QFontMetrics metrics(field->font());
+    const int cursorX = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const int firstX = cursorX - metrics.horizontalAdvance(expected.left(field->cursorPosition()));
+    EXPECT_GE(firstX, 0);
+    EXPECT_LE(firstX, 8) << "the first character stands at x = " << firstX;
+
+    const bool fits = metrics.horizontalAdvance(expected) <= field->textRoom();
+    EXPECT_EQ(fits, field->textFits());
+    if (c.mustFit) {
+        EXPECT_TRUE(fits) << metrics.horizontalAdvance(expected) << " > " << field->textRoom();
+        EXPECT_GE(field->font().pixelSize(), 9) << "still legible";
+        EXPECT_TRUE(field->toolTip().isEmpty());
+    }
+    if (!fits) {
+        EXPECT_EQ(field->toolTip(), expected) << "the whole text shows on hover";
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ConverterResult,
+    ::testing::Values(
+        // The largest N code of any variant, and the code the fields used to cut.
+        ResultCase{"RadioButton1", "EditField1", "5481", "EditField3", "1010101101001", true},
+        ResultCase{"RadioButton1", "EditField1", "5481", "EditField2", "1569", true},
+        ResultCase{"RadioButton1", "EditField1", "3345", "EditField3", "110100010001", true},
+        ResultCase{"RadioButton1", "EditField1", "5393", "EditField3", "1010100010001", true},
+        // The longest each field receives from typed input.
+        ResultCase{"RadioButton1", "EditField1", "-1", "EditField3", "1111111111111111111111111111111111111111111111111111111111111111", false},
+        ResultCase{"RadioButton1", "EditField1", "-1", "EditField2", "FFFFFFFFFFFFFFFF", false},
+        ResultCase{"RadioButton1", "EditField1", "99999", "EditField3", "11000011010011111", false},
+        ResultCase{"RadioButton2", "EditField2", "FFFFFF", "EditField1", "16777215", true},
+        ResultCase{"RadioButton2", "EditField2", "FFFFFF", "EditField3", "111111111111111111111111", false},
+        ResultCase{"RadioButton3", "EditField3", "1111111111", "EditField1", "1023", true},
+        ResultCase{"RadioButton3", "EditField3", "1111111111", "EditField2", "3FF", true}));
+
 } // namespace
 } // namespace vantrel

@@ -1,0 +1,149 @@
+#pragma once
+// The application on real widgets: recording fakes for its services and a
+// fixture that starts it against a preference file in a temporary folder.
+#include "app/BinaryMod.h"
+#include "qtui/app_shell.h"
+#include "qtui/form_window.h"
+#include "simulator/CBPLLDataWin.h"
+#include "simulator/menu_commands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrel::shelltest {
+
+struct Messages : MessageService {
+    std::vector<std::string> shown;
+    void show(const std::string& text) override { shown.push_back(text); }
+};
+struct Browser : BrowserService {
+    std::vector<std::string> opened;
+    void open(const std::string& address) override { opened.push_back(address); }
+};
+struct Exit : ExitService {
+    std::vector<int> statuses;
+    void quit(int status) override { statuses.push_back(status); }
+};
+struct Updates : UpdateCheck {
+    int* count;
+    explicit Updates(int* c) : count(c) {}
+    void CheckForUpdate(bool) override { ++*count; }
+};
+struct Dialog : SaveFileDialogService {
+    std::optional<std::string> answer;
+    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override
+    {
+        return answer;
+    }
+};
+
+inline std::string defaultsFile(bool off)
+{
+    return BinaryMod::MakeLenField("VORLEX") + BinaryMod::MakeLenField("1.3.3") +
+           BinaryMod::MakeLenField(std::string("\0\0\1", 3) + (off ? "\1" : std::string(1, '\0')) +
+                                   std::string("\0\0\4\0\0\1\0", 7));
+}
+
+inline void writeFile(const QString& path, const std::string& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+inline std::string readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const auto b = f.readAll();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+inline void pressAt(QWidget* target, QPoint pos)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), target->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetMenuBar();
+        ASSERT_TRUE(dir.isValid());
+        prefsPath = dir.filePath("config/VantrelPrefs.dat");
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        settle();
+        resetMenuBar();
+    }
+    void start(PrintService* printer = nullptr)
+    {
+        AppShellOptions o;
+        o.prefsPath = prefsPath;
+        o.messages = realMessages ? nullptr : &messages;
+        o.browser = browserService ? browserService : &browser;
+        o.timers = timers;
+        o.exit = &exit;
+        o.saveDialog = &dialog;
+        o.printer = printer;
+        o.updates = [this] { return std::make_unique<Updates>(&checks); };
+        shell = std::make_unique<AppShell>(o);
+        shell->start();
+    }
+    // Runs the splash's second stage by a press on the window.
+    void pressSplash()
+    {
+        auto* splash = shell->app().openSplash();
+        ASSERT_NE(splash, nullptr);
+        auto* view = shell->host().viewOf(*splash);
+        ASSERT_NE(view, nullptr);
+        pressAt(view->content(), QPoint(5, 5));
+        settle();
+    }
+    FormWindow* simulatorView()
+    {
+        return shell->host().viewOf(shell->app().defaultSimulator());
+    }
+
+    // Set before start(): the real message box instead of the recording
+    // fake, another browser, other timers.
+    bool realMessages = false;
+    BrowserService* browserService = nullptr;
+    TimerService* timers = nullptr;
+
+    QTemporaryDir dir;
+    QString prefsPath;
+    Messages messages;
+    Browser browser;
+    Exit exit;
+    Dialog dialog;
+    int checks = 0;
+    std::unique_ptr<AppShell> shell;
+};
+
+} // namespace vantrel::shelltest
