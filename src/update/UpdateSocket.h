@@ -74,8 +74,12 @@ struct UpdateEndpoint {
 // The 11-character prefix at which the host is cut out of an address.
 inline constexpr std::string_view kAddressPrefix = "http://www.";
 inline constexpr std::string_view kUpdateListPath = "/vantrel/vantrelupdates.txt";
-// The address of the update list in the shipped program.
-inline constexpr std::string_view kUpdateListAddress = "http://www.quillmarsh.example/vantrel/vantrelupdates.txt";
+// The address of the update list in the shipped program, set when the
+// program is built (the CMake cache variable VANTREL_UPDATE_LIST_ADDRESS).
+#ifndef VANTREL_UPDATE_LIST_ADDRESS
+#error "VANTREL_UPDATE_LIST_ADDRESS is set by the build (CMakeLists.txt)"
+#endif
+inline constexpr std::string_view kUpdateListAddress = VANTREL_UPDATE_LIST_ADDRESS;
 
 // The host of an address: what follows the address prefix, up to the first "/".
 std::string hostOfUrl(std::string_view url);

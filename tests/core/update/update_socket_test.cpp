@@ -59,19 +59,28 @@ protected:
     std::unique_ptr<UpdateSocket> check;
 };
 
-TEST_F(UpdateSocketTest, ShippedAddressIsOneReservedExampleHostOnPort80)
+TEST_F(UpdateSocketTest, ShippedCheckAsksTheBuildsAddressWithoutItsWebLabelOnPort80)
 {
+    // The build sets the address (the placeholder quillmarsh.example unless
+    // a packager names another server); its host sits between "http://www."
+    // and the path.
+    ASSERT_TRUE(kUpdateListAddress.starts_with(kAddressPrefix));
+    ASSERT_TRUE(kUpdateListAddress.ends_with(kUpdateListPath));
+    const std::string host(kUpdateListAddress.substr(
+        kAddressPrefix.size(), kUpdateListAddress.size() - kAddressPrefix.size() - kUpdateListPath.size()));
+    ASSERT_FALSE(host.empty());
+
     auto& c = make(defaultUpdateEndpoint());
     c.CheckForUpdate(true);
     EXPECT_EQ(c.Url, kUpdateListAddress);
     ASSERT_EQ(socket.connects.size(), 1u);
-    EXPECT_EQ(socket.connects[0].first, "quillmarsh.example");
+    EXPECT_EQ(socket.connects[0].first, host);
     EXPECT_EQ(socket.connects[0].second, 80);
     socket.connected();
     ASSERT_EQ(socket.writes.size(), 1u);
     EXPECT_EQ(socket.writes[0], "GET /vantrel/vantrelupdates.txt HTTP/1.0\r\n"
                                 "User-Agent: Vantrel1.3.3 (Macintosh)\r\n"
-                                "Host: quillmarsh.example\r\n"
+                                "Host: " + host + "\r\n"
                                 "\r\n");
 }
 
