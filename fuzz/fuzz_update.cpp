@@ -1,5 +1,5 @@
 // Feeds arbitrary server replies to the update-list road: framing, the
-// conversion of the received bytes, block parsing, version values and the
+// declared length of the body, the conversion of the received bytes, block parsing, version values and the
 // download-address check.
 #include "update/UpdateInfoClass.h"
 
@@ -23,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace vantrel;
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const DeclaredLength declared = declaredLength(bytes);
+    require(!declared.headerComplete || (declared.headerBytes >= 5 && declared.headerBytes <= size));
+    require(declared.state == DeclaredLength::State::Declared || declared.bodyBytes == 0);
     const std::string text = bytesToUtf8(bytes);
     require(bytesToUtf8(text) == text); // the conversion gives valid text
     const std::string_view list = listText(text);

@@ -83,12 +83,50 @@ std::optional<std::string> QtPrefsFile::readAll(std::size_t maxBytes) const
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+namespace {
+
+// The name QSaveFile gives its temporary for `fileName`: the name, a dot and
+// six random ASCII letters (Qt draws the suffix from A-Z and a-z only).
+bool isSaveFileTemporaryOf(const QString& candidate, const QString& fileName)
+{
+    constexpr qsizetype kSuffixLength = 6;
+    if (candidate.size() != fileName.size() + 1 + kSuffixLength || !candidate.startsWith(fileName) ||
+        candidate[fileName.size()] != u'.')
+        return false;
+    for (qsizetype i = fileName.size() + 1; i < candidate.size(); ++i) {
+        const char16_t c = candidate[i].unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return false;
+    }
+    return true;
+}
+
+// A save killed between QSaveFile naming its temporary and renaming it over
+// the file leaves the temporary behind; nothing else would ever remove it.
+// Only regular files right beside the file go: a link is never followed
+// (nor removed), a folder never entered.
+void removeStaleSaveFileTemporaries(const QFileInfo& file)
+{
+    const QDir folder = file.absoluteDir();
+    const QString name = file.fileName();
+    const auto entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (!isSaveFileTemporaryOf(entry.fileName(), name) || entry.isSymLink() || !entry.isFile())
+            continue;
+        QFile::remove(entry.absoluteFilePath());
+    }
+}
+
+} // namespace
+
 bool QtPrefsFile::writeAll(const std::string& bytes)
 {
     const QFileInfo info(path_);
     // The configuration folder is not there on a first run.
     if (!QDir().mkpath(info.absolutePath()))
         return false;
+    // Before this save opens its own temporary, so that one is never a candidate.
+    removeStaleSaveFileTemporaries(info);
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -43,7 +43,8 @@ private:
 };
 
 // The preference file in the per-user configuration folder, written through
-// QSaveFile so that a write either lands whole or leaves the old file.
+// QSaveFile so that a write either lands whole or leaves the old file. Each
+// write first removes the temporaries that a killed earlier write left beside it.
 class QtPrefsFile : public PrefsFile {
 public:
     explicit QtPrefsFile(QString path) : path_(std::move(path)) {}

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace vantrel {
 
@@ -18,6 +20,105 @@ std::string_view listText(std::string_view reply)
 {
     auto pos = reply.rfind(kReplySeparator);
     return pos == std::string_view::npos ? reply : reply.substr(pos + kReplySeparator.size());
+}
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimBlanks(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// A run of decimal digits, nothing else; nullopt for anything else or a
+// value beyond 64 bits.
+std::optional<std::uint64_t> decimalValue(std::string_view digits)
+{
+    if (digits.empty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+DeclaredLength declaredLength(std::string_view reply)
+{
+    DeclaredLength result;
+    if (reply.substr(0, 5) != "HTTP/")
+        return result;
+    // Each field as (name, value); a folded line joins the value before it.
+    std::vector<std::pair<std::string_view, std::string>> fields;
+    std::size_t at = reply.find('\n');
+    while (at != std::string_view::npos) {
+        const std::size_t begin = at + 1;
+        at = reply.find('\n', begin);
+        if (at == std::string_view::npos)
+            break; // a line still under way counts for nothing
+        std::string_view line = reply.substr(begin, at - begin);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty()) {
+            result.headerComplete = true;
+            result.headerBytes = at + 1;
+            break;
+        }
+        if (isBlank(line.front())) {
+            if (!fields.empty())
+                fields.back().second.append(" ").append(trimBlanks(line));
+            continue;
+        }
+        const auto colon = line.find(':');
+        if (colon == std::string_view::npos)
+            continue;
+        fields.emplace_back(trimBlanks(line.substr(0, colon)), std::string(trimBlanks(line.substr(colon + 1))));
+    }
+
+    std::optional<std::uint64_t> length;
+    for (const auto& [name, value] : fields) {
+        if (!equalsIgnoringAsciiCase(name, "Content-Length"))
+            continue;
+        // "n" or a list "n, n, ..." of one value; any other value makes the
+        // length unusable rather than trusted or ignored.
+        std::string_view rest = value;
+        while (true) {
+            const auto comma = rest.find(',');
+            const auto element = decimalValue(trimBlanks(rest.substr(0, comma)));
+            if (!element || (length && *length != *element)) {
+                result.state = DeclaredLength::State::Unusable;
+                return result;
+            }
+            length = element;
+            if (comma == std::string_view::npos)
+                break;
+            rest = rest.substr(comma + 1);
+        }
+    }
+    if (!length)
+        return result;
+    result.state = DeclaredLength::State::Declared;
+    result.bodyBytes = *length;
+    return result;
 }
 
 namespace {

@@ -33,6 +33,27 @@ inline constexpr std::string_view kBlockSeparator = "----\r";
 // The text after the last reply separator, or the whole reply without one.
 std::string_view listText(std::string_view reply);
 
+// What the header of an HTTP reply says about the length of its body.
+struct DeclaredLength {
+    enum class State {
+        None,     // not an HTTP reply, or no Content-Length field
+        Declared, // one length, given once or repeated with the same value
+        Unusable, // a value that is no number, or values that disagree
+    };
+    State state = State::None;
+    // Declared: the length of the body in bytes.
+    std::uint64_t bodyBytes = 0;
+    // Whether the empty line that ends the header has arrived, and the bytes
+    // up to and including it.
+    bool headerComplete = false;
+    std::size_t headerBytes = 0;
+};
+
+// The Content-Length of a reply that begins with an HTTP status line. Field
+// names count whatever their case; lines may end with CR LF or LF alone; a
+// folded line continues the field before it. Only complete header lines count.
+DeclaredLength declaredLength(std::string_view reply);
+
 // Received bytes as valid UTF-8: well-formed sequences are kept, every byte
 // of a malformed one becomes U+FFFD.
 std::string bytesToUtf8(std::string_view bytes);

@@ -104,12 +104,37 @@ void WebSocketClass::Event_Error(int code)
         WriteRequest();
         break;
     case kUpdateErrorServerClosed:
-        finish();
+        endOfReply();
         break;
     default:
         fail(code);
         break;
     }
+}
+
+void WebSocketClass::endOfReply()
+{
+    const DeclaredLength declared = declaredLength(received_);
+    switch (declared.state) {
+    case DeclaredLength::State::None:
+        break;
+    case DeclaredLength::State::Unusable:
+        // A length that cannot be read says nothing about where the body
+        // ends, so a cut body could not be told from a whole one.
+        fail(kUpdateErrorReplyLengthBad);
+        return;
+    case DeclaredLength::State::Declared:
+        // A connection reset after part of the body is reported like the
+        // server's close: only the declared length tells the two apart.
+        if (!declared.headerComplete || received_.size() - declared.headerBytes < declared.bodyBytes) {
+            fail(kUpdateErrorReplyCut);
+            return;
+        }
+        // Whatever follows the declared body is no part of the reply.
+        received_.resize(declared.headerBytes + static_cast<std::size_t>(declared.bodyBytes));
+        break;
+    }
+    finish();
 }
 
 void WebSocketClass::finish()

@@ -29,6 +29,8 @@ enum UpdateError : int {
     kUpdateErrorReplyTooLong = 120,   // the reply grew past its bound
     kUpdateErrorReplyTimedOut = 121,  // the whole reply took too long
     kUpdateErrorTooManyEntries = 122, // the list holds more entries than the bound
+    kUpdateErrorReplyCut = 123,       // the server closed before the body reached its Content-Length
+    kUpdateErrorReplyLengthBad = 124, // a Content-Length that is no number, or two that disagree
 };
 
 // What a TCP client socket tells its owner. Called on the one event thread,
@@ -72,8 +74,12 @@ struct UpdateEndpoint {
 // The 11-character prefix at which the host is cut out of an address.
 inline constexpr std::string_view kAddressPrefix = "http://www.";
 inline constexpr std::string_view kUpdateListPath = "/vantrel/vantrelupdates.txt";
-// The address of the update list in the shipped program.
-inline constexpr std::string_view kUpdateListAddress = "http://www.quillmarsh.example/vantrel/vantrelupdates.txt";
+// The address of the update list in the shipped program, set when the
+// program is built (the CMake cache variable VANTREL_UPDATE_LIST_ADDRESS).
+#ifndef VANTREL_UPDATE_LIST_ADDRESS
+#error "VANTREL_UPDATE_LIST_ADDRESS is set by the build (CMakeLists.txt)"
+#endif
+inline constexpr std::string_view kUpdateListAddress = VANTREL_UPDATE_LIST_ADDRESS;
 
 // The host of an address: what follows the address prefix, up to the first "/".
 std::string hostOfUrl(std::string_view url);
@@ -97,7 +103,10 @@ inline constexpr std::string_view kLatestVersionText = "You have the latest vers
 
 // Fetches one page. A fetch gathers the whole reply and hands the list text
 // (after the last reply separator) to PageRecived once, when the server
-// closes the connection: a verdict on half a reply would be wrong.
+// closes the connection: a verdict on half a reply would be wrong. Where the
+// reply's header declares a Content-Length, a shorter body ends the fetch
+// with an error instead, and bytes beyond it are dropped; without one, the
+// close is the only end the reply has.
 // One fetch at a time; a WebConnect while one runs is ignored.
 class WebSocketClass : public SocketEvents {
 public:
@@ -133,6 +142,8 @@ protected:
 
 private:
     enum class Phase { Idle, Connecting, Receiving };
+    // The server closed: the reply is whole unless its header says otherwise.
+    void endOfReply();
     void finish();
     void drainReports();
 

@@ -1,5 +1,6 @@
-// The update list: framing of a reply, blocks, version values, the record,
-// received bytes as text, and which download addresses may be opened.
+// The update list: framing of a reply and its declared length, blocks,
+// version values, the record, received bytes as text, and which download
+// addresses may be opened.
 #include "update/UpdateInfoClass.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,98 @@ INSTANTIATE_TEST_SUITE_P(
         FramingCase{"NoSeparatorWhole", "no list here", "no list here"},
         FramingCase{"Empty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using LengthState = DeclaredLength::State;
+
+const std::string kStatus = "HTTP/1.0 200 OK\r\n";
+
+struct LengthCase {
+    const char* name;
+    std::string reply;
+    std::uint64_t bodyBytes;
+    bool headerComplete;
+    std::string body; // what follows the header, when it is complete
+};
+
+class DeclaredLengthTest : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(DeclaredLengthTest, ReadsTheContentLengthOfTheHeader)
+{
+    const auto& c = GetParam();
+    const DeclaredLength got = declaredLength(c.reply);
+    ASSERT_EQ(got.state, LengthState::Declared);
+    EXPECT_EQ(got.bodyBytes, c.bodyBytes);
+    EXPECT_EQ(got.headerComplete, c.headerComplete);
+    if (c.headerComplete) {
+        ASSERT_LE(got.headerBytes, c.reply.size());
+        EXPECT_EQ(c.reply.substr(got.headerBytes), c.body);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, DeclaredLengthTest,
+    ::testing::Values(
+        LengthCase{"Plain", kStatus + "Content-Length: 12\r\n\r\n====\r1.4.0\r", 12, true, "====\r1.4.0\r"},
+        LengthCase{"NameInAnyCase", kStatus + "cONTENT-lENGTH: 7\r\n\r\nabc", 7, true, "abc"},
+        LengthCase{"BareLineFeeds", "HTTP/1.0 200 OK\nContent-Length: 5\n\nabcde", 5, true, "abcde"},
+        LengthCase{"BlanksAroundValue", kStatus + "Content-Length:\t 42 \t\r\n\r\n", 42, true, ""},
+        LengthCase{"Zero", kStatus + "Content-Length: 0\r\n\r\n", 0, true, ""},
+        LengthCase{"LeadingZeros", kStatus + "Content-Length: 007\r\n\r\n", 7, true, ""},
+        LengthCase{"RepeatedSameValue", kStatus + "Content-Length: 9\r\nX: y\r\ncontent-length: 9\r\n\r\nbody", 9,
+                   true, "body"},
+        LengthCase{"ListOfSameValue", kStatus + "Content-Length: 9, 9,9\r\n\r\n", 9, true, ""},
+        LengthCase{"FoldedValueJoins", kStatus + "Content-Length: 9,\r\n 9\r\n\r\n", 9, true, ""},
+        LengthCase{"BodyHoldsAnEmptyLine", kStatus + "Content-Length: 4\r\n\r\na\r\n\r\n", 4, true, "a\r\n\r\n"},
+        LengthCase{"HeaderNotEnded", kStatus + "Content-Length: 30\r\nServer: x\r\n", 30, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NoLengthCase {
+    const char* name;
+    std::string reply;
+    LengthState state;
+};
+
+class NoUsableLengthTest : public ::testing::TestWithParam<NoLengthCase> {};
+
+TEST_P(NoUsableLengthTest, IsNoneOrUnusable)
+{
+    EXPECT_EQ(declaredLength(GetParam().reply).state, GetParam().state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, NoUsableLengthTest,
+    ::testing::Values(
+        // The length's own line is still arriving: nothing is declared yet.
+        NoLengthCase{"LengthLineNotEnded", kStatus + "Content-Length: 3", LengthState::None},
+        NoLengthCase{"NoContentLength", kStatus + "Server: x\r\n\r\nbody", LengthState::None},
+        NoLengthCase{"FieldInTheBodyDoesNotCount", kStatus + "\r\nContent-Length: 3\r\n\r\n", LengthState::None},
+        NoLengthCase{"NotAnHttpReply", "Content-Length: 3\r\n\r\nabc", LengthState::None},
+        NoLengthCase{"ListWithoutStatusLine", "====\r1.4.0\rhttp://h/\rx\r", LengthState::None},
+        NoLengthCase{"Empty", "", LengthState::None},
+        NoLengthCase{"OtherFieldEndingInLength", kStatus + "X-Content-Length: 3\r\n\r\n", LengthState::None},
+        NoLengthCase{"Letters", kStatus + "Content-Length: abc\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"EmptyValue", kStatus + "Content-Length:\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"Negative", kStatus + "Content-Length: -5\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"Plus", kStatus + "Content-Length: +5\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"DigitsThenText", kStatus + "Content-Length: 12abc\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"Fraction", kStatus + "Content-Length: 1.5\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"Hexadecimal", kStatus + "Content-Length: 0x10\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"BlankInsideDigits", kStatus + "Content-Length: 1 2\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"Beyond64Bits", kStatus + "Content-Length: 18446744073709551616\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"DuplicatesDisagree", kStatus + "Content-Length: 10\r\nContent-Length: 20\r\n\r\n",
+                     LengthState::Unusable},
+        NoLengthCase{"ListDisagrees", kStatus + "Content-Length: 10, 20\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"EmptyListElement", kStatus + "Content-Length: 10,,10\r\n\r\n", LengthState::Unusable},
+        NoLengthCase{"ValidThenMalformed", kStatus + "Content-Length: 10\r\nContent-Length: ten\r\n\r\n",
+                     LengthState::Unusable}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeclaredLengthTest, LargestLengthIsReadWithoutOverflow)
+{
+    const auto got = declaredLength(kStatus + "Content-Length: 18446744073709551615\r\n\r\n");
+    EXPECT_EQ(got.state, LengthState::Declared);
+    EXPECT_EQ(got.bodyBytes, std::numeric_limits<std::uint64_t>::max());
+}
 
 struct ParseCase {
     const char* name;

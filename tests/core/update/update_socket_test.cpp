@@ -1,6 +1,7 @@
 // The update check's roads on a fake socket: the request, a reply in pieces,
-// the close, socket errors, bounds and time-outs, one check at a time, and
-// reports that never open inside the socket's handler or inside each other.
+// the close, a declared length, socket errors, bounds and time-outs, one
+// check at a time, and reports that never open inside the socket's handler
+// or inside each other.
 #include "fakes.h"
 
 #include "update/UpDateWin.h"
@@ -58,19 +59,28 @@ protected:
     std::unique_ptr<UpdateSocket> check;
 };
 
-TEST_F(UpdateSocketTest, ShippedAddressIsOneReservedExampleHostOnPort80)
+TEST_F(UpdateSocketTest, ShippedCheckAsksTheBuildsAddressWithoutItsWebLabelOnPort80)
 {
+    // The build sets the address (the placeholder quillmarsh.example unless
+    // a packager names another server); its host sits between "http://www."
+    // and the path.
+    ASSERT_TRUE(kUpdateListAddress.starts_with(kAddressPrefix));
+    ASSERT_TRUE(kUpdateListAddress.ends_with(kUpdateListPath));
+    const std::string host(kUpdateListAddress.substr(
+        kAddressPrefix.size(), kUpdateListAddress.size() - kAddressPrefix.size() - kUpdateListPath.size()));
+    ASSERT_FALSE(host.empty());
+
     auto& c = make(defaultUpdateEndpoint());
     c.CheckForUpdate(true);
     EXPECT_EQ(c.Url, kUpdateListAddress);
     ASSERT_EQ(socket.connects.size(), 1u);
-    EXPECT_EQ(socket.connects[0].first, "quillmarsh.example");
+    EXPECT_EQ(socket.connects[0].first, host);
     EXPECT_EQ(socket.connects[0].second, 80);
     socket.connected();
     ASSERT_EQ(socket.writes.size(), 1u);
     EXPECT_EQ(socket.writes[0], "GET /vantrel/vantrelupdates.txt HTTP/1.0\r\n"
                                 "User-Agent: Vantrel1.3.3 (Macintosh)\r\n"
-                                "Host: quillmarsh.example\r\n"
+                                "Host: " + host + "\r\n"
                                 "\r\n");
 }
 
@@ -213,6 +223,58 @@ TEST_F(UpdateSocketTest, ErrorPageIsParsedLikeAnyOtherText)
     make();
     fetch({"HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not found</html>"});
     EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+}
+
+// A reply that declares its length, as a stock web server sends it.
+std::string withLength(const std::string& body, std::size_t declared)
+{
+    return "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(declared) + "\r\nServer: test\r\n\r\n" + body;
+}
+
+TEST_F(UpdateSocketTest, DeclaredLengthReachedGivesTheVerdict)
+{
+    make();
+    fetch({withLength(kNewerList, kNewerList.size())});
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]->PopupMenu1().rowCount(), 3);
+}
+
+TEST_F(UpdateSocketTest, ReplyEndingShortOfItsDeclaredLengthIsAnError)
+{
+    make();
+    // The equal list gives the latest-version verdict whole and cut alike, so
+    // only the declared length can make this an error. Every end from the
+    // complete length line to one byte short of the body is a cut.
+    const std::string reply = withLength(kEqualList, kEqualList.size());
+    const std::size_t lengthLineEnd = reply.find("\r\n", reply.find("Content-Length")) + 2;
+    for (std::size_t end = lengthLineEnd; end < reply.size(); ++end) {
+        messages.shown.clear();
+        fetch({reply.substr(0, end)});
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:123"}) << "ends at " << end;
+        EXPECT_FALSE(check->busy());
+    }
+    EXPECT_TRUE(opened.empty());
+    messages.shown.clear();
+    fetch({reply});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+}
+
+TEST_F(UpdateSocketTest, BytesBeyondTheDeclaredLengthAreNoPartOfTheList)
+{
+    make();
+    // Only the equal list is declared; a newer entry follows it.
+    fetch({withLength(kEqualList + "----\r9.9.9\rhttp://h.example/999\rExtra\r", kEqualList.size())});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(UpdateSocketTest, UnusableDeclaredLengthIsAnError)
+{
+    make();
+    fetch({"HTTP/1.0 200 OK\r\nContent-Length: 10\r\ncontent-length: 99999\r\n\r\n" + kNewerList});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:124"});
+    EXPECT_TRUE(opened.empty());
 }
 
 struct ErrorCase {

@@ -436,6 +436,45 @@ TEST(QtPrefsFileTest, CreatesItsFolderWritesWholeAndRefusesOddFiles)
     EXPECT_FALSE(blocked.writeAll("abc"));
 }
 
+TEST(QtPrefsFileTest, SaveRemovesTemporariesLeftByAKilledSaveAndNothingElse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("config");
+    // Names a save killed halfway leaves: the file's name, a dot, six letters.
+    const QStringList stale = {"VantrelPrefs.dat.GpskrZ", "VantrelPrefs.dat.ABCDEF", "VantrelPrefs.dat.zzzzzz"};
+    const QStringList kept = {
+        "VantrelPrefs.dat.bak",    "VantrelPrefs.dat.ABCDEFG", "VantrelPrefs.dat.ABCDE",
+        "VantrelPrefs.dat.ABC123", "VantrelPrefs.dat.ABCDE-",  "VantrelPrefs.dat..ABCDE",
+        "VantrelPrefs.datXABCDEF", "vantrelprefs.dat.ABCDEF",  "xVantrelPrefs.dat.ABCDEF",
+        "OtherPrefs.dat.ABC123",   "OtherPrefs.dat.ABCDEF",    QString::fromUtf8("VantrelPrefs.dat.\xC3\x84" "BCDEF"),
+    };
+    for (const auto& name : stale + kept)
+        writeFile(folder + "/" + name, "old");
+    // Not regular files beside it, though their names match.
+    ASSERT_TRUE(QDir(folder).mkpath("VantrelPrefs.dat.QwErTy"));
+    writeFile(folder + "/VantrelPrefs.dat.QwErTy/VantrelPrefs.dat.AbCdEf", "inside");
+    writeFile(dir.filePath("elsewhere/VantrelPrefs.dat.LinkTo"), "target");
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere/VantrelPrefs.dat.LinkTo"), folder + "/VantrelPrefs.dat.LinkTo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/VantrelPrefs.dat.FifoAb").constData(), 0600), 0);
+
+    QtPrefsFile file(folder + "/VantrelPrefs.dat");
+    ASSERT_TRUE(file.writeAll(defaultsFile(true)));
+    EXPECT_EQ(file.readAll(1000), defaultsFile(true)) << "the save lands";
+    for (const auto& name : stale)
+        EXPECT_FALSE(QFileInfo::exists(folder + "/" + name)) << name.toStdString();
+    for (const auto& name : kept)
+        EXPECT_EQ(readFile(folder + "/" + name), "old") << name.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + "/VantrelPrefs.dat.QwErTy").isDir());
+    EXPECT_EQ(readFile(folder + "/VantrelPrefs.dat.QwErTy/VantrelPrefs.dat.AbCdEf"), "inside");
+    EXPECT_TRUE(QFileInfo(folder + "/VantrelPrefs.dat.LinkTo").isSymLink());
+    EXPECT_EQ(readFile(dir.filePath("elsewhere/VantrelPrefs.dat.LinkTo")), "target");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/VantrelPrefs.dat.FifoAb"));
+    // Only the file and what was kept remain: the save left no temporary of its own.
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+              kept.size() + 4);
+}
+
 TEST(QtTimerServiceTest, FiresOnceAndCancelStopsIt)
 {
     QtTimerService timers;

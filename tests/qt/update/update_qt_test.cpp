@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +109,34 @@ ScriptedServer::Script replyInPieces(std::vector<QByteArray> pieces, int gap = 0
     };
 }
 
+enum class End { Close, Reset };
+
+// Sends the reply, then ends the connection: an orderly close, or a reset
+// (SO_LINGER 0 makes the close send RST). The reset waits a moment so the
+// bytes are on their way before it.
+ScriptedServer::Script replyThenEnd(QByteArray reply, End end)
+{
+    return [reply, end](QTcpSocket* s) {
+        s->write(reply);
+        s->flush();
+        if (end == End::Close) {
+            s->disconnectFromHost();
+            return;
+        }
+        QTimer::singleShot(100, s, [s] {
+            const ::linger hard{1, 0};
+            ASSERT_EQ(::setsockopt(static_cast<int>(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard),
+                      0);
+            s->abort();
+        });
+    };
+}
+
+QByteArray withLength(const QByteArray& body, qsizetype declared)
+{
+    return "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(declared) + "\r\nServer: test\r\n\r\n" + body;
+}
+
 class UpdateQtTest : public ::testing::Test {
 protected:
     void start(std::uint16_t port, UpdateLimits limits = {})
@@ -183,6 +213,47 @@ INSTANTIATE_TEST_SUITE_P(Lists, CurrentListTest,
                                            CurrentCase{"Older", "====\r1.2.9\rhttp://h.example/\rOld\r----\r1.0\ru\r"},
                                            CurrentCase{"NoList", "<html>not a list</html>"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct EndCase {
+    const char* name;
+    QByteArray reply;
+    End end;
+    const char* message; // "" when the reply opens the update window
+};
+
+class ReplyEndTest : public UpdateQtTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ReplyEndTest, OnlyAReplyThatReachedItsDeclaredLengthGivesAVerdict)
+{
+    const auto& c = GetParam();
+    ScriptedServer server(replyThenEnd(c.reply, c.end));
+    start(server.port());
+    ASSERT_TRUE(reported());
+    settle(100);
+    if (*c.message) {
+        EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+        EXPECT_TRUE(windows.empty());
+    } else {
+        EXPECT_TRUE(messages.shown.empty());
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(windows[0]->PopupMenu1().rowCount(), 3);
+    }
+    EXPECT_FALSE(check->socket().busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ReplyEndTest,
+    ::testing::Values(
+        EndCase{"WholeWithLengthThenClose", withLength(kNewerList, kNewerList.size()), End::Close, ""},
+        EndCase{"WholeWithLengthThenReset", withLength(kNewerList, kNewerList.size()), End::Reset, ""},
+        // Half the list, then the connection is reset: the remote close to the socket.
+        EndCase{"CutWithLengthThenReset", withLength(kNewerList, kNewerList.size()).chopped(kNewerList.size() / 2),
+                End::Reset, "Update check failed error:123"},
+        EndCase{"CutWithLengthThenClose", withLength(kNewerList, kNewerList.size()).chopped(1), End::Close,
+                "Update check failed error:123"},
+        // Without a declared length the end of the connection ends the reply.
+        EndCase{"WholeWithoutLengthThenReset", kHeaders + kNewerList, End::Reset, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateQtTest, RefusedPortCannotConnect)
 {
