@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -98,17 +99,31 @@ double textToNumber(std::string_view text)
             return radixNumber(rest, 8);
         return 0;
     }
-    std::size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
         ++i;
+    }
+    // The decimal magnitude of the number: its value lies in [10^(m-1), 10^m)
+    // once the first non-zero digit is known. Leading zeros decide nothing, so
+    // "0.000...0004" is tiny however many zeros it has.
+    std::int64_t magnitude = 0;
+    bool nonZero = false;
     std::size_t mantissaStart = i;
-    while (i < text.size() && isDigit(text[i]))
+    while (i < text.size() && isDigit(text[i])) {
+        nonZero = nonZero || text[i] != '0';
+        if (nonZero)
+            ++magnitude;
         ++i;
+    }
     bool anyDigits = i > mantissaStart;
     if (i < text.size() && text[i] == '.') {
         std::size_t f = i + 1;
-        while (f < text.size() && isDigit(text[f]))
-            ++f;
+        for (; f < text.size() && isDigit(text[f]); ++f) {
+            if (!nonZero && text[f] == '0')
+                --magnitude;
+            nonZero = nonZero || text[f] != '0';
+        }
         anyDigits = anyDigits || f > i + 1;
         i = f;
     }
@@ -116,30 +131,33 @@ double textToNumber(std::string_view text)
         return 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t e = i + 1;
-        if (e < text.size() && (text[e] == '+' || text[e] == '-'))
+        bool negativeExponent = false;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
+            negativeExponent = text[e] == '-';
             ++e;
+        }
         std::size_t expDigits = e;
-        while (e < text.size() && isDigit(text[e]))
-            ++e;
-        if (e > expDigits)
+        // Saturates far beyond any double, and far beyond any count of
+        // zeros a text can hold, so the sum below cannot overflow.
+        constexpr std::int64_t expLimit = std::int64_t{1} << 50;
+        std::int64_t exponent = 0;
+        for (; e < text.size() && isDigit(text[e]); ++e)
+            exponent = std::min(expLimit, exponent * 10 + (text[e] - '0'));
+        if (e > expDigits) {
             i = e;
+            magnitude += negativeExponent ? -exponent : exponent;
+        }
     }
-    // from_chars takes no leading '+', and is locale-independent.
-    std::string_view num = text.substr(start, i - start);
-    bool negative = false;
-    if (num.front() == '+' || num.front() == '-') {
-        negative = num.front() == '-';
-        num.remove_prefix(1);
-    }
+    // The sign goes on afterwards: from_chars takes no '+'. It is
+    // locale-independent and correctly rounded, subnormal results included.
+    std::string_view num = text.substr(mantissaStart, i - mantissaStart);
     double v = 0;
     auto res = std::from_chars(num.data(), num.data() + num.size(), v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
-        // Overflow gives infinity, underflow zero.
-        bool tiny = false;
-        auto ePos = num.find_first_of("eE");
-        if (ePos != std::string_view::npos && ePos + 1 < num.size() && num[ePos + 1] == '-')
-            tiny = true;
-        v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        // Out of range at 1 or more is too large for a double; below 1 it is
+        // nearer zero than the smallest subnormal. The sign of the exponent
+        // alone cannot tell: "0.000...0004" has none.
+        v = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -v : v;
 }

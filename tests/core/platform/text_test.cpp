@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace vantrel {
 namespace {
@@ -32,34 +34,125 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberToText,
                                            NumberText{std::numeric_limits<double>::infinity(), "INF"},
                                            NumberText{-std::numeric_limits<double>::infinity(), "-INF"}));
 
+// The exact decimal text of 2^-n: every digit, no exponent.
+std::string exactPowerOfHalf(int n)
+{
+    std::string digits = "1"; // the value is 0.<digits> * 10^(1 - size)
+    for (int k = 0; k < n; ++k) {
+        std::string half;
+        int carry = 0;
+        for (char c : digits + "0") {
+            int d = carry * 10 + (c - '0');
+            half += static_cast<char>('0' + d / 2);
+            carry = d % 2;
+        }
+        digits = half;
+    }
+    // After n halvings `digits` holds n + 1 digits of 10^n / 2^n scaled by 10^-n.
+    return "0." + digits.substr(1);
+}
+
+std::string zeros(std::size_t n) { return std::string(n, '0'); }
+
 struct TextNumber {
-    const char* text;
+    std::string text;
     double value;
 };
 
+void PrintTo(const TextNumber& c, std::ostream* os)
+{
+    *os << '"' << (c.text.size() > 60 ? c.text.substr(0, 60) + "...(" + std::to_string(c.text.size()) + " chars)" : c.text)
+        << "\" -> " << c.value;
+}
+
 class TextToNumber : public ::testing::TestWithParam<TextNumber> {};
 
+// Exactly the correctly rounded double, sign of zero included.
 TEST_P(TextToNumber, LeadingNumberOfTheText)
 {
-    double got = textToNumber(GetParam().text);
-    double want = GetParam().value;
-    if (std::isinf(want))
-        EXPECT_EQ(got, want);
-    else
-        EXPECT_DOUBLE_EQ(got, want);
+    const double got = textToNumber(GetParam().text);
+    const double want = GetParam().value;
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(std::signbit(got), std::signbit(want));
 }
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double tiniest = std::numeric_limits<double>::denorm_min();
 
 INSTANTIATE_TEST_SUITE_P(Table, TextToNumber,
                          ::testing::Values(TextNumber{"12abc", 12}, TextNumber{"", 0}, TextNumber{"-0.5", -0.5},
                                            TextNumber{"&HFF", 255}, TextNumber{"&hff", 255}, TextNumber{"&B101", 5},
-                                           TextNumber{"&HFFFFFFFFFFFFFFFF", -1}, TextNumber{"&H", 0},
-                                           TextNumber{"&Q12", 0}, TextNumber{"1e999", HUGE_VAL},
-                                           TextNumber{"-1e999", -HUGE_VAL}, TextNumber{"1e-999", 0},
+                                           TextNumber{"&O17", 15}, TextNumber{"&HFFFFFFFFFFFFFFFF", -1},
+                                           TextNumber{"&H", 0}, TextNumber{"&Q12", 0}, TextNumber{"1e999", inf},
+                                           TextNumber{"-1e999", -inf}, TextNumber{"1e-999", 0},
+                                           TextNumber{"-1e-999", -0.0}, TextNumber{"-0", -0.0},
                                            TextNumber{"nan", 0}, TextNumber{"inf", 0}, TextNumber{"  42", 42},
-                                           TextNumber{"+5", 5}, TextNumber{".5", 0.5}, TextNumber{"5.", 5},
-                                           TextNumber{"1e", 1}, TextNumber{"1e+", 1}, TextNumber{"2E3x", 2000},
-                                           TextNumber{"-", 0}, TextNumber{".", 0}, TextNumber{"10.695", 10.695},
-                                           TextNumber{"1,5", 1}, TextNumber{"0x10", 0}));
+                                           TextNumber{"\t 42", 42}, TextNumber{"+5", 5}, TextNumber{".5", 0.5},
+                                           TextNumber{"5.", 5}, TextNumber{"1e", 1}, TextNumber{"1e+", 1},
+                                           TextNumber{"2E3x", 2000}, TextNumber{"-", 0}, TextNumber{".", 0},
+                                           TextNumber{"10.695", 10.695}, TextNumber{"1,5", 1}, TextNumber{"0x10", 0},
+                                           TextNumber{"0.1", 0.1}, TextNumber{"9007199254740993", 9007199254740992.0},
+                                           TextNumber{"1e0000000000000000000000000005", 1e5},
+                                           TextNumber{"1e99999999999999999999999999", inf},
+                                           TextNumber{"1e-99999999999999999999999999", 0},
+                                           // Long runs of zeros: only the first non-zero digit sets the size.
+                                           TextNumber{"." + zeros(330) + "4", 0},
+                                           TextNumber{"-." + zeros(330) + "4", -0.0},
+                                           TextNumber{"0." + zeros(400) + "1e+5", 0},
+                                           TextNumber{"1" + zeros(400) + "e-390", 1e10},
+                                           TextNumber{"0." + zeros(400) + "1e+420", 1e19},
+                                           TextNumber{"  -0." + zeros(400) + "1e+420xyz", -1e19},
+                                           TextNumber{"0." + zeros(400) + "1e+712", inf},
+                                           TextNumber{"0." + zeros(300) + "25", 2.5e-301},
+                                           TextNumber{zeros(500) + "17.5", 17.5},
+                                           TextNumber{"1" + zeros(308), 1e308}, TextNumber{"1" + zeros(309), inf},
+                                           // Long significant digit strings round once, correctly.
+                                           TextNumber{"0." + std::string(1000, '1'), 1.0 / 9},
+                                           TextNumber{std::string(400, '9') + "e-400", 1},
+                                           TextNumber{"1." + zeros(2000) + "1", 1},
+                                           // Overflow only at the value that rounds past the largest double.
+                                           TextNumber{"1.7976931348623157e308", 1.7976931348623157e308},
+                                           TextNumber{"1.7976931348623158e308", 1.7976931348623157e308},
+                                           TextNumber{"1.7976931348623159e308", inf},
+                                           // Subnormal results, not zero.
+                                           TextNumber{"2.2250738585072014e-308", 2.2250738585072014e-308},
+                                           TextNumber{"2.2250738585072009e-308", 2.2250738585072009e-308},
+                                           TextNumber{"4e-320", 4e-320}, TextNumber{"-1e-310", -1e-310},
+                                           TextNumber{"0." + zeros(309) + "1", 1e-310},
+                                           TextNumber{"4.9406564584124654e-324", tiniest},
+                                           TextNumber{"7.4e-324", tiniest}, TextNumber{"7.5e-324", 2 * tiniest},
+                                           // Around half the smallest subnormal: the exact half
+                                           // rounds to even (zero), anything above it up.
+                                           TextNumber{"2.4703282292062327e-324", 0},
+                                           TextNumber{"2.4703282292062328e-324", tiniest},
+                                           TextNumber{exactPowerOfHalf(1075), 0},
+                                           TextNumber{exactPowerOfHalf(1075) + zeros(1000), 0},
+                                           TextNumber{exactPowerOfHalf(1075) + zeros(1000) + "1", tiniest},
+                                           TextNumber{"-" + exactPowerOfHalf(1075) + "1", -tiniest},
+                                           TextNumber{exactPowerOfHalf(1074), tiniest},
+                                           TextNumber{exactPowerOfHalf(1076), 0}));
+
+// What is printed reads back as the value rounded to 7 significant digits,
+// also where the printed text is hundreds of zeros long.
+TEST(NumberToText, ReadsBackAsItsSevenDigits)
+{
+    const struct {
+        double value;
+        double sevenDigits;
+    } cases[] = {{std::numeric_limits<double>::denorm_min(), 4.940656e-324},
+                 {-2.5e-320, -2.499972e-320},
+                 {1.2345678e-310, 1.234568e-310},
+                 {2.2250738585072009e-308, 2.225074e-308},
+                 {1e-300, 1e-300},
+                 {std::numeric_limits<double>::max(), 1.797693e308},
+                 {17.360786408, 17.36079}};
+    for (const auto& c : cases) {
+        const std::string text = numberToText(c.value);
+        EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+        EXPECT_EQ(textToNumber(text), c.sevenDigits) << text;
+        EXPECT_EQ(numberToText(textToNumber(text)), text);
+    }
+}
 
 TEST(TruncToInt64, SaturatesInsteadOfUndefinedBehaviour)
 {
