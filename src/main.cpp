@@ -1,6 +1,6 @@
 // Starts Vantrel: the terms window on a first run, the splash window, then
 // the simulator; the preferences are written on the way out.
-#include "app/version.h"
+#include "platform/version.h"
 #include "qtui/app_shell.h"
 
 #include <QApplication>

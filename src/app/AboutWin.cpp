@@ -1,6 +1,6 @@
 #include "app/AboutWin.h"
 
-#include "app/version.h"
+#include "platform/version.h"
 #include "app/web_pages.h"
 
 namespace vantrel {

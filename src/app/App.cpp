@@ -334,7 +334,7 @@ CBPLLDataWin& App::defaultSimulator()
 
 CBPLLDataWin& App::newSimulator()
 {
-    auto sim = std::make_unique<CBPLLDataWin>(s_.messages);
+    auto sim = std::make_unique<CBPLLDataWin>(s_.messages, &MenuBar1());
     auto& ref = *sim;
     if (s_.simulatorMenu)
         AddMenuHandlers(ref, MenuBar1(), *s_.simulatorMenu);

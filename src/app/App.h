@@ -6,7 +6,7 @@
 #include "app/TermsWin.h"
 #include "app/prefs.h"
 #include "app/services.h"
-#include "form/menu.h"
+#include "app/menu_bar.h"
 
 #include <memory>
 #include <set>

@@ -1,6 +1,6 @@
 #include "app/SplashWin.h"
 
-#include "app/version.h"
+#include "platform/version.h"
 #include "app/web_pages.h"
 
 namespace vantrel {

@@ -1,7 +1,7 @@
 #pragma once
 // The application's menu items that its commands read and set, each found by
 // its name in the one menu bar at every call.
-#include "form/menu.h"
+#include "app/menu_bar.h"
 
 namespace vantrel {
 

@@ -1,14 +1,9 @@
 #include "app/prefs.h"
 
 #include "app/BinaryMod.h"
-#include "app/version.h"
+#include "platform/version.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace vantrel {
 
@@ -110,67 +105,6 @@ const FileType& FileTypes::Text()
 {
     static const FileType text{"text", "TEXT", "VxCB"};
     return text;
-}
-
-// ---- PathPrefsFile -------------------------------------------------------------------
-
-bool PathPrefsFile::exists() const
-{
-    std::error_code ec;
-    return std::filesystem::exists(path_, ec);
-}
-
-std::optional<std::string> PathPrefsFile::readAll(std::size_t maxBytes) const
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // Only a regular file: a folder, a fifo or a device would block or never end.
-    if (!fs::is_regular_file(path_, ec))
-        return std::nullopt;
-    const auto size = fs::file_size(path_, ec);
-    if (ec || size > maxBytes)
-        return std::nullopt;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    // Read at most maxBytes + 1: a file that grew since its size was taken
-    // still cannot make the read unbounded.
-    std::string bytes(maxBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (in.bad() || got > maxBytes)
-        return std::nullopt;
-    bytes.resize(got);
-    return bytes;
-}
-
-bool PathPrefsFile::writeAll(const std::string& bytes)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path target(path_);
-    if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
-    fs::path temp = target;
-    temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
 }
 
 // ---- VorPreffMod ---------------------------------------------------------------------

@@ -79,20 +79,6 @@ public:
     virtual bool writeAll(const std::string& bytes) = 0;
 };
 
-// A preference file at a path, written through a temporary file in the same
-// folder that is renamed over the old one.
-class PathPrefsFile : public PrefsFile {
-public:
-    explicit PathPrefsFile(std::string path) : path_(std::move(path)) {}
-    bool exists() const override;
-    std::optional<std::string> readAll(std::size_t maxBytes) const override;
-    bool writeAll(const std::string& bytes) override;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 namespace VorPreffMod {
 
 inline constexpr const char* kFileName = "VantrelPrefs.dat";

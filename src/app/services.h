@@ -19,23 +19,6 @@ public:
     virtual void quit(int status) = 0;
 };
 
-// Single-shot timers on the event loop.
-class TimerService {
-public:
-    using Id = int;
-    virtual ~TimerService() = default;
-    virtual Id singleShot(int milliseconds, std::function<void()> action) = 0;
-    // A cancelled or already fired timer runs nothing (more).
-    virtual void cancel(Id id) = 0;
-};
-
-// The one update-check socket: a check reports by itself.
-class UpdateCheck {
-public:
-    virtual ~UpdateCheck() = default;
-    virtual void CheckForUpdate(bool force) = 0;
-};
-
 // Shows the application's forms as real windows.
 class WindowHost {
 public:

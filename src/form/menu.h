@@ -1,6 +1,7 @@
 #pragma once
-// The application's one menu model. Every window shows it; the Qt layer gives
-// each top-level window its own menu bar built from it and shares the actions.
+// A menu model: the tree of items with their state, and the command handlers
+// of the application and of its windows. The Qt layer gives each top-level
+// window its own menu bar built from it and shares the actions.
 //
 // Commands reach handlers by item name: the frontmost window's own handler
 // first, then, unless that one reports the command consumed, the
@@ -77,28 +78,5 @@ private:
     std::map<std::string, MenuHandler> appHandlers_;
     std::map<std::pair<const Form*, std::string>, MenuHandler> windowHandlers_;
 };
-
-// The application's menu bar: seven top-level menus built once by the
-// constructor, one builder per menu.
-class MenuBar1Tree : public MenuModel {
-public:
-    MenuBar1Tree() { Constructor(); }
-    void Constructor();
-    void Untitled0();
-    void Untitled1();
-    void Untitled2();
-    void Untitled3();
-    void Untitled4();
-    void Untitled5();
-    void Untitled6();
-};
-
-// The application's one menu bar: the first call creates it (with the factory
-// when one is set, otherwise the application's tree); later calls return the
-// same. A failing factory stores nothing and passes the failure on.
-MenuModel& MenuBar1();
-void setMenuBarFactory(std::function<std::unique_ptr<MenuModel>()> factory);
-// Drops the stored menu bar (tests only build several applications).
-void resetMenuBar();
 
 } // namespace vantrel

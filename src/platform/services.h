@@ -1,5 +1,6 @@
 #pragma once
 // Platform services the core calls; the Qt layer implements them, tests fake them.
+#include <functional>
 #include <string>
 
 namespace vantrel {
@@ -16,6 +17,24 @@ class BrowserService {
 public:
     virtual ~BrowserService() = default;
     virtual void open(const std::string& address) = 0;
+};
+
+// Single-shot timers on the event loop. An action runs on the event thread,
+// never from inside singleShot or cancel.
+class TimerService {
+public:
+    using Id = int;
+    virtual ~TimerService() = default;
+    virtual Id singleShot(int milliseconds, std::function<void()> action) = 0;
+    // A cancelled or already fired timer runs nothing (more); 0 is no timer.
+    virtual void cancel(Id id) = 0;
+};
+
+// The one update-check socket: a check reports by itself.
+class UpdateCheck {
+public:
+    virtual ~UpdateCheck() = default;
+    virtual void CheckForUpdate(bool force) = 0;
 };
 
 } // namespace vantrel

@@ -1,6 +1,5 @@
 #include "qtui/app_services.h"
 
-#include "qtui/action_scope.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +12,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -23,40 +21,28 @@ namespace vantrel {
 
 void QtExitService::quit(int status) { QCoreApplication::exit(status); }
 
-// ---- Timers ---------------------------------------------------------------------------
+// ---- Whole files ----------------------------------------------------------------------------
 
-TimerService::Id QtTimerService::singleShot(int milliseconds, std::function<void()> action)
+namespace {
+
+bool abandon(QSaveFile& file)
 {
-    const Id id = next_++;
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, id, timer, action = std::move(action)] {
-        timers_.erase(id);
-        timer->deleteLater();
-        const ActionScope scope;
-        try {
-            action();
-        } catch (const std::exception& e) {
-            if (report_)
-                report_(e.what());
-        }
-    });
-    timers_[id] = timer;
-    timer->start(std::max(0, milliseconds));
-    return id;
+    file.cancelWriting();
+    file.commit();
+    return false;
 }
 
-void QtTimerService::cancel(Id id)
+// Commits only what reached the disk whole. A write that stops short (a full
+// disk, a file-size limit) is not reported by a buffered write, and the
+// short temporary would replace the good file.
+bool commitWhole(QSaveFile& file)
 {
-    auto it = timers_.find(id);
-    if (it == timers_.end())
-        return;
-    if (it->second) {
-        it->second->stop();
-        it->second->deleteLater();
-    }
-    timers_.erase(it);
+    if (!file.flush() || file.size() != file.pos())
+        return abandon(file);
+    return file.commit();
 }
+
+} // namespace
 
 // ---- Preference file ------------------------------------------------------------------------
 
@@ -130,12 +116,9 @@ bool QtPrefsFile::writeAll(const std::string& bytes)
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        return abandon(file);
+    return commitWhole(file);
 }
 
 // ---- Save dialog ----------------------------------------------------------------------------
@@ -182,12 +165,9 @@ bool QtPictureWriter::writeJpeg(const Picture& picture, const std::string& path)
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!image.save(&file, "JPEG")) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    if (!image.save(&file, "JPEG"))
+        return abandon(file);
+    return commitWhole(file);
 }
 
 // ---- Printing ------------------------------------------------------------------------------------

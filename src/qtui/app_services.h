@@ -15,7 +15,6 @@
 
 class QPainter;
 class QPrinter;
-class QTimer;
 class QWidget;
 
 namespace vantrel {
@@ -23,23 +22,6 @@ namespace vantrel {
 class QtExitService : public ExitService {
 public:
     void quit(int status) override;
-};
-
-class QtTimerService : public QObject, public TimerService {
-    Q_OBJECT
-public:
-    explicit QtTimerService(QObject* parent = nullptr) : QObject(parent) {}
-    // Where a failure thrown by an action is reported (an exception must not
-    // cross the event loop).
-    void setFailureReporter(std::function<void(const std::string&)> report) { report_ = std::move(report); }
-    Id singleShot(int milliseconds, std::function<void()> action) override;
-    void cancel(Id id) override;
-    int pending() const { return static_cast<int>(timers_.size()); }
-
-private:
-    std::map<Id, QPointer<QTimer>> timers_;
-    Id next_ = 1;
-    std::function<void(const std::string&)> report_;
 };
 
 // The preference file in the per-user configuration folder, written through

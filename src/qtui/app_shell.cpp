@@ -1,6 +1,6 @@
 #include "qtui/app_shell.h"
 
-#include "form/menu.h"
+#include "app/menu_bar.h"
 #include "qtui/form_window.h"
 #include "qtui/update_qt.h"
 #include "update/UpDateWin.h"

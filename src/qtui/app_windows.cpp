@@ -1,6 +1,5 @@
 #include "qtui/app_windows.h"
 
-#include "app/SplashWin.h"
 #include "qtui/action_scope.h"
 #include "qtui/app_menubar.h"
 #include "qtui/form_window.h"
@@ -32,6 +31,28 @@ private:
     std::unique_ptr<Form> owned_;
     std::shared_ptr<Form> shared_;
 };
+
+// Window design values have no kind defaults: looked up on their own.
+DesignValues windowValues(const Form& form) { return DesignValues(Kind::Timer, form.windowDesign().values); }
+
+// A window that paints its own colour or backdrop, or takes presses of its
+// own, needs the host to watch its content.
+bool paintsOrTakesPresses(const Form& form)
+{
+    const auto values = windowValues(form);
+    return values.boolean("HasBackgroundColor") || !values.text("Backdrop").empty() || form.onMouseDown;
+}
+
+// The control whose widget (or a widget inside it) is `hit`, nullptr for none.
+const Control* controlAt(const FormWindow& view, const QWidget* hit)
+{
+    if (!hit)
+        return nullptr;
+    for (const auto& c : view.form().controls())
+        if (QWidget* w = view.widget(*c); w && (w == hit || w->isAncestorOf(hit)))
+            return c.get();
+    return nullptr;
+}
 
 void centreOnMainScreen(QWidget* w)
 {
@@ -66,18 +87,17 @@ FormWindow* QtWindowHost::makeView(Form& form)
 {
     auto* view = new FormWindow(form, messages_);
     view->setPictureLoader(pictureLoader());
-    const bool splash = dynamic_cast<SplashWin*>(&form) != nullptr;
-    if (splash) {
+    if (paintsOrTakesPresses(form))
         view->content()->installEventFilter(this);
-        // No menu bar on the splash, but the menu commands stay reachable
-        // by their shortcuts while it shows.
+    if (windowFlagsFor(form.windowDesign()) & Qt::FramelessWindowHint) {
+        // A box has no room for a menu bar, but the menu commands stay
+        // reachable by their shortcuts while it shows.
         if (menus_)
             menus_->addShortcutsTo(view);
     } else if (menus_) {
         view->setMenuBarWidget(menus_->makeMenuBar());
     }
-    // Window design values have no kind defaults: look them up on their own.
-    if (DesignValues(Kind::Timer, form.windowDesign().values).integer("DefaultLocation", 0) == 2)
+    if (windowValues(form).integer("DefaultLocation", 0) == 2)
         centreOnMainScreen(view);
     view->installEventFilter(this);
     views_[&form] = view;
@@ -180,35 +200,39 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
     }
     auto* content = qobject_cast<QWidget*>(watched);
     auto* view = content ? qobject_cast<FormWindow*>(content->window()) : nullptr;
-    auto* splash = view ? dynamic_cast<SplashWin*>(&view->form()) : nullptr;
-    if (!splash)
+    if (!view || content != view->content())
         return false;
+    Form& form = view->form();
     if (event->type() == QEvent::Paint) {
-        // The splash window's colour with its backdrop over it from the
-        // top-left corner.
+        // The window's colour, with its backdrop (a shipped JPEG) over it
+        // from the top-left corner.
+        const auto values = windowValues(form);
         QPainter painter(content);
-        const auto& values = splash->windowDesign().values;
-        const DesignValues design(Kind::Timer, values);
-        const Color colour = design.color("BackgroundColor", Color{0xFFFFFF});
-        painter.fillRect(content->rect(), QColor((colour.rgb >> 16) & 0xFF, (colour.rgb >> 8) & 0xFF, colour.rgb & 0xFF));
-        const QImage backdrop = loadPicture("quillmarshbackground.jpg");
-        if (!backdrop.isNull())
-            painter.drawImage(QPoint(0, 0), backdrop);
+        if (values.boolean("HasBackgroundColor")) {
+            const Color colour = values.color("BackgroundColor", Color{0xFFFFFF});
+            painter.fillRect(content->rect(),
+                             QColor((colour.rgb >> 16) & 0xFF, (colour.rgb >> 8) & 0xFF, colour.rgb & 0xFF));
+        }
+        const std::string backdrop = values.text("Backdrop");
+        if (!backdrop.empty()) {
+            const QImage picture = loadPicture(backdrop + ".jpg");
+            if (!picture.isNull())
+                painter.drawImage(QPoint(0, 0), picture);
+        }
         return false;
     }
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && form.onMouseDown) {
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() != Qt::LeftButton)
             return false;
-        // A press on the web-site line opens the page and nothing more.
-        QWidget* link = view->widget("StaticText3");
-        QWidget* hit = content->childAt(press->position().toPoint());
-        if (link && hit && (hit == link || link->isAncestorOf(hit)))
+        // A press that a control took for its own handler (the splash's
+        // web-site line) goes no further.
+        const Control* hit = controlAt(*view, content->childAt(press->position().toPoint()));
+        if (hit && hit->hasHandler(Event::MouseDown))
             return false;
         const ActionScope scope;
         try {
-            if (splash->onMouseDown)
-                splash->onMouseDown();
+            form.onMouseDown();
         } catch (const std::exception& e) {
             messages_.show(e.what());
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The application's windows on Qt: one FormWindow per open form, each with
-// its own menu bar from the shared menus, the splash window's box frame,
-// backdrop and presses, and the frontmost window for menu commands.
+// its own menu bar from the shared menus (a box window has none), a window's
+// own colour, backdrop and presses, and the frontmost window for menu
+// commands.
 #include "app/services.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ public:
     QtWindowHost(MessageService& messages, QObject* parent = nullptr);
     ~QtWindowHost() override;
 
-    // The menus every window but the splash gets a bar of; set before the
+    // The menus every window but a box gets a bar of; set before the
     // first window shows.
     void setMenus(AppMenus* menus) { menus_ = menus; }
 

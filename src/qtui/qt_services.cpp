@@ -1,10 +1,16 @@
 #include "qtui/qt_services.h"
 
+#include "qtui/action_scope.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
+
+#include <algorithm>
+#include <exception>
 
 namespace vantrel {
 
@@ -54,6 +60,41 @@ void QtBrowserService::open(const std::string& address)
     const QUrl url(QString::fromStdString(address).trimmed(), QUrl::StrictMode);
     if (!QDesktopServices::openUrl(url) && messages_)
         messages_->show("Unable to open the address \"" + address + "\".");
+}
+
+// ---- Timers ---------------------------------------------------------------------------
+
+TimerService::Id QtTimerService::singleShot(int milliseconds, std::function<void()> action)
+{
+    const Id id = next_++;
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, id, timer, action = std::move(action)] {
+        timers_.erase(id);
+        timer->deleteLater();
+        const ActionScope scope;
+        try {
+            action();
+        } catch (const std::exception& e) {
+            if (report_)
+                report_(e.what());
+        }
+    });
+    timers_[id] = timer;
+    timer->start(std::max(0, milliseconds));
+    return id;
+}
+
+void QtTimerService::cancel(Id id)
+{
+    auto it = timers_.find(id);
+    if (it == timers_.end())
+        return;
+    if (it->second) {
+        it->second->stop();
+        it->second->deleteLater();
+    }
+    timers_.erase(it);
 }
 
 } // namespace vantrel

@@ -2,8 +2,15 @@
 // The platform services the core declares, implemented with Qt widgets.
 #include "platform/services.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class QTimer;
 
 namespace vantrel {
 
@@ -31,6 +38,25 @@ public:
 
 private:
     MessageService* messages_;
+};
+
+// Single-shot timers on the Qt event loop; each action runs as one user
+// action (windows it lets go wait until it is over).
+class QtTimerService : public QObject, public TimerService {
+    Q_OBJECT
+public:
+    explicit QtTimerService(QObject* parent = nullptr) : QObject(parent) {}
+    // Where a failure thrown by an action is reported (an exception must not
+    // cross the event loop).
+    void setFailureReporter(std::function<void(const std::string&)> report) { report_ = std::move(report); }
+    Id singleShot(int milliseconds, std::function<void()> action) override;
+    void cancel(Id id) override;
+    int pending() const { return static_cast<int>(timers_.size()); }
+
+private:
+    std::map<Id, QPointer<QTimer>> timers_;
+    Id next_ = 1;
+    std::function<void(const std::string&)> report_;
 };
 
 } // namespace vantrel

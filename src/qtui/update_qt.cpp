@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <utility>
 
@@ -134,31 +135,6 @@ void QtTcpClient::deliverEnd(int code)
     deliver([code](SocketEvents& e) { e.Event_Error(code); });
 }
 
-// ---- QtOneShotTimer -------------------------------------------------------------
-
-QtOneShotTimer::QtOneShotTimer(UpdateFailureHandler onFailure) : onFailure_(std::move(onFailure))
-{
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        auto fire = std::move(fire_);
-        fire_ = nullptr;
-        if (fire)
-            runGuarded(onFailure_, fire);
-    });
-}
-
-void QtOneShotTimer::start(int milliseconds, std::function<void()> fire)
-{
-    fire_ = std::move(fire);
-    timer_.start(milliseconds);
-}
-
-void QtOneShotTimer::stop()
-{
-    timer_.stop();
-    fire_ = nullptr;
-}
-
 // ---- QtUpdateCheck ----------------------------------------------------------------
 
 namespace {
@@ -172,11 +148,11 @@ UpdateFailureHandler showFailure(MessageService& messages)
 
 QtUpdateCheck::QtUpdateCheck(MessageService& messages, BrowserService& browser, UpdateWindowOpener openWindow,
                              UpdateEndpoint endpoint, UpdateLimits limits)
-    : tcp_(showFailure(messages)), timeout_(showFailure(messages)), later_(showFailure(messages))
+    : tcp_(showFailure(messages))
 {
+    timers_.setFailureReporter([&messages](const std::string& text) { messages.show(text); });
     check_ = std::make_unique<UpdateSocket>(
-        UpdateSocket::Services{tcp_, timeout_, later_, messages, browser, std::move(openWindow)}, std::move(endpoint),
-        limits);
+        UpdateSocket::Services{tcp_, timers_, messages, browser, std::move(openWindow)}, std::move(endpoint), limits);
 }
 
 } // namespace vantrel

@@ -1,12 +1,12 @@
 #pragma once
 // The update check on Qt: a QTcpSocket behind the check's socket interface,
-// QTimer-based single-shot timers, and one object that owns them together
-// with the application's update socket.
+// and one object that owns it and the check's timers together with the
+// application's update socket.
+#include "qtui/qt_services.h"
 #include "update/UpdateSocket.h"
 
 #include <QAbstractSocket>
 #include <QObject>
-#include <QTimer>
 
 #include <cstdint>
 #include <exception>
@@ -60,19 +60,6 @@ private:
     int inCall_ = 0;
 };
 
-class QtOneShotTimer : public OneShotTimer {
-public:
-    explicit QtOneShotTimer(UpdateFailureHandler onFailure = {});
-    void start(int milliseconds, std::function<void()> fire) override;
-    void stop() override;
-    bool running() const { return timer_.isActive(); }
-
-private:
-    QTimer timer_;
-    std::function<void()> fire_;
-    UpdateFailureHandler onFailure_;
-};
-
 // The application's update socket with its Qt socket and timers. Failures
 // thrown while handling Qt events are shown through `messages`. The opener
 // puts each new update window on the screen (QtWindowHost::showShared).
@@ -89,8 +76,7 @@ public:
 
 private:
     QtTcpClient tcp_;
-    QtOneShotTimer timeout_;
-    QtOneShotTimer later_;
+    QtTimerService timers_;
     std::unique_ptr<UpdateSocket> check_; // made last, destroyed first
 };
 

@@ -1,6 +1,5 @@
 #include "simulator/CBPLLDataWin.h"
 
-#include "form/menu.h"
 #include "simulator/design_table.h"
 
 #include <algorithm>
@@ -32,7 +31,8 @@ constexpr int kBatchSize = 30;
 
 } // namespace
 
-CBPLLDataWin::CBPLLDataWin(MessageService& messages) : Form(simulatorWindowDesign()), messages_(messages)
+CBPLLDataWin::CBPLLDataWin(MessageService& messages, MenuModel* menuBar)
+    : Form(simulatorWindowDesign()), messages_(messages), givenMenuBar_(menuBar)
 {
     Layout();
     CreateControls();
@@ -40,7 +40,7 @@ CBPLLDataWin::CBPLLDataWin(MessageService& messages) : Form(simulatorWindowDesig
 
 void CBPLLDataWin::Layout()
 {
-    setMenuBar(&MenuBar1());
+    setMenuBar(givenMenuBar_);
     // The window design values themselves were applied when the form was made.
 }
 

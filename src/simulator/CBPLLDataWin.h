@@ -11,8 +11,9 @@ namespace vantrel {
 
 class CBPLLDataWin : public Form {
 public:
-    // `messages` shows the window's error messages (out-of-range codes).
-    explicit CBPLLDataWin(MessageService& messages);
+    // `messages` shows the window's error messages (out-of-range codes);
+    // `menuBar` is the menu bar the window shows, none for a window alone.
+    explicit CBPLLDataWin(MessageService& messages, MenuModel* menuBar = nullptr);
 
     // ---- Construction --------------------------------------------------------
     void Layout();
@@ -125,6 +126,7 @@ public:
 private:
     void createBatch(int batch);
     MessageService& messages_;
+    MenuModel* givenMenuBar_;
 };
 
 } // namespace vantrel

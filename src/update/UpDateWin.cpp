@@ -1,6 +1,6 @@
 #include "update/UpDateWin.h"
 
-#include "app/version.h"
+#include "platform/version.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "update/UpdateSocket.h"
 
-#include "app/version.h"
+#include "platform/version.h"
 #include "platform/text.h"
 #include "update/UpDateWin.h"
 
@@ -40,9 +40,9 @@ std::string failureText(int code)
 
 // ---- WebSocketClass ---------------------------------------------------------
 
-WebSocketClass::WebSocketClass(TcpClient& socket, OneShotTimer& timeout, OneShotTimer& later,
-                               MessageService& messages, std::uint16_t port, UpdateLimits limits)
-    : socket_(socket), timeout_(timeout), later_(later), messages_(messages), port_(port), limits_(limits)
+WebSocketClass::WebSocketClass(TcpClient& socket, TimerService& timers, MessageService& messages,
+                               std::uint16_t port, UpdateLimits limits)
+    : socket_(socket), timers_(timers), messages_(messages), port_(port), limits_(limits)
 {
     socket_.setEvents(this);
 }
@@ -50,8 +50,23 @@ WebSocketClass::WebSocketClass(TcpClient& socket, OneShotTimer& timeout, OneShot
 WebSocketClass::~WebSocketClass()
 {
     socket_.setEvents(nullptr);
-    timeout_.stop();
-    later_.stop();
+    timers_.cancel(timeout_);
+    timers_.cancel(later_);
+}
+
+void WebSocketClass::startTimeout(int milliseconds, std::function<void()> expired)
+{
+    timers_.cancel(timeout_);
+    timeout_ = timers_.singleShot(milliseconds, [this, expired = std::move(expired)] {
+        timeout_ = 0;
+        expired();
+    });
+}
+
+void WebSocketClass::stopTimeout()
+{
+    timers_.cancel(timeout_);
+    timeout_ = 0;
 }
 
 void WebSocketClass::WebConnect()
@@ -63,7 +78,7 @@ void WebSocketClass::WebConnect()
     address_ = hostOfUrl(Url);
     received_.clear();
     phase_ = Phase::Connecting;
-    timeout_.start(limits_.connectTimeoutMs, [this] {
+    startTimeout(limits_.connectTimeoutMs, [this] {
         if (phase_ == Phase::Connecting)
             fail(kUpdateErrorCouldNotConnect);
     });
@@ -77,7 +92,7 @@ void WebSocketClass::Event_Connected()
     if (phase_ != Phase::Connecting)
         return;
     phase_ = Phase::Receiving;
-    timeout_.start(limits_.replyTimeoutMs, [this] {
+    startTimeout(limits_.replyTimeoutMs, [this] {
         if (phase_ == Phase::Receiving)
             fail(kUpdateErrorReplyTimedOut);
     });
@@ -139,7 +154,7 @@ void WebSocketClass::endOfReply()
 
 void WebSocketClass::finish()
 {
-    timeout_.stop();
+    stopTimeout();
     phase_ = Phase::Idle;
     socket_.close();
     std::string bytes = std::move(received_);
@@ -153,7 +168,7 @@ void WebSocketClass::finish()
 
 void WebSocketClass::fail(int code)
 {
-    timeout_.stop();
+    stopTimeout();
     phase_ = Phase::Idle;
     received_.clear();
     socket_.close();
@@ -163,7 +178,11 @@ void WebSocketClass::fail(int code)
 void WebSocketClass::report(std::function<void()> report)
 {
     reports_.push_back(std::move(report));
-    later_.start(0, [this] { drainReports(); });
+    timers_.cancel(later_);
+    later_ = timers_.singleShot(0, [this] {
+        later_ = 0;
+        drainReports();
+    });
 }
 
 void WebSocketClass::reportMessage(std::string text)
@@ -192,7 +211,7 @@ void WebSocketClass::drainReports()
 // ---- UpdateSocket -----------------------------------------------------------
 
 UpdateSocket::UpdateSocket(Services services, UpdateEndpoint endpoint, UpdateLimits limits)
-    : WebSocketClass(services.socket, services.timeout, services.later, services.messages, endpoint.port, limits),
+    : WebSocketClass(services.socket, services.timers, services.messages, endpoint.port, limits),
       browser_(services.browser),
       opener_(std::move(services.openWindow)),
       endpoint_(std::move(endpoint))

@@ -5,7 +5,6 @@
 //
 // The socket and the timers are small interfaces so the check runs the same
 // against the Qt implementations (src/qtui/update_*) and against fakes.
-#include "app/services.h"
 #include "platform/services.h"
 #include "update/UpdateInfoClass.h"
 
@@ -56,14 +55,6 @@ public:
     virtual void close() = 0;
 };
 
-// A single-shot timer on the event thread. start() replaces a running one.
-class OneShotTimer {
-public:
-    virtual ~OneShotTimer() = default;
-    virtual void start(int milliseconds, std::function<void()> fire) = 0;
-    virtual void stop() = 0;
-};
-
 // Where the update list lives: the host put between the address prefix and
 // the path, and the port. Tests point it at a local server.
 struct UpdateEndpoint {
@@ -110,8 +101,8 @@ inline constexpr std::string_view kLatestVersionText = "You have the latest vers
 // One fetch at a time; a WebConnect while one runs is ignored.
 class WebSocketClass : public SocketEvents {
 public:
-    WebSocketClass(TcpClient& socket, OneShotTimer& timeout, OneShotTimer& later, MessageService& messages,
-                   std::uint16_t port, UpdateLimits limits);
+    WebSocketClass(TcpClient& socket, TimerService& timers, MessageService& messages, std::uint16_t port,
+                   UpdateLimits limits);
     ~WebSocketClass() override;
     WebSocketClass(const WebSocketClass&) = delete;
     WebSocketClass& operator=(const WebSocketClass&) = delete;
@@ -147,9 +138,14 @@ private:
     void finish();
     void drainReports();
 
+    // The connection or reply time-out, restarted for each phase.
+    void startTimeout(int milliseconds, std::function<void()> expired);
+    void stopTimeout();
+
     TcpClient& socket_;
-    OneShotTimer& timeout_;
-    OneShotTimer& later_;
+    TimerService& timers_;
+    TimerService::Id timeout_ = 0;
+    TimerService::Id later_ = 0; // runs the reports after the socket's handler
     MessageService& messages_;
     std::uint16_t port_;
     UpdateLimits limits_;
@@ -172,8 +168,7 @@ class UpdateSocket : public WebSocketClass, public UpdateCheck {
 public:
     struct Services {
         TcpClient& socket;
-        OneShotTimer& timeout; // connection and reply time-outs
-        OneShotTimer& later;   // runs reports after the socket's handler returns
+        TimerService& timers; // time-outs, and reports after the socket's handler returns
         MessageService& messages;
         BrowserService& browser; // the update window's "Download"
         UpdateWindowOpener openWindow;

@@ -372,6 +372,8 @@ TEST_F(AppRoads, WindowsMenuMakesANewWindowEachTime)
     EXPECT_TRUE(newest->visible());
     EXPECT_EQ(newest->PopupMenu1().text(), "Choose a PLL type...");
     EXPECT_NE(newest, simulator());
+    EXPECT_EQ(newest->menuBar(), &MenuBar1()) << "every simulator shows the application's one menu bar";
+    EXPECT_EQ(simulator()->menuBar(), &MenuBar1());
 
     app->menuCommand("WindowsPLLdataBase");
     app->menuCommand("WindowsPLLdataBase");

@@ -4,6 +4,7 @@
 #include "app/services.h"
 #include "form/form.h"
 #include "simulator/menu_commands.h"
+#include "support/fake_timers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace vantrel::testing_fakes {
+
+using vantrel::testing::FakeTimers;
 
 // A byte string from character codes, for the field codec's examples.
 inline std::string bytes(std::initializer_list<int> codes)
@@ -38,42 +41,6 @@ struct FakeBrowser : BrowserService {
 struct FakeExit : ExitService {
     std::vector<int> statuses;
     void quit(int status) override { statuses.push_back(status); }
-};
-
-// Timers fire only when the test says the time has passed.
-struct FakeTimers : TimerService {
-    struct Pending {
-        int ms;
-        std::function<void()> action;
-    };
-    std::map<Id, Pending> pending;
-    Id next = 1;
-    int started = 0;
-    Id singleShot(int ms, std::function<void()> action) override
-    {
-        ++started;
-        pending[next] = {ms, std::move(action)};
-        return next++;
-    }
-    void cancel(Id id) override { pending.erase(id); }
-    // Fires every timer due within `ms`.
-    void advance(int ms)
-    {
-        std::vector<Id> due;
-        for (auto& [id, p] : pending)
-            if (p.ms <= ms)
-                due.push_back(id);
-        for (auto id : due) {
-            auto it = pending.find(id);
-            if (it == pending.end())
-                continue;
-            auto action = std::move(it->second.action);
-            pending.erase(it);
-            action();
-        }
-        for (auto& [id, p] : pending)
-            p.ms -= ms;
-    }
 };
 
 struct FakeUpdate : UpdateCheck {

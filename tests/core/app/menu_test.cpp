@@ -1,7 +1,7 @@
 // The menu bar's tree and the delivery of commands to handlers.
 #include "app/menu_items.h"
 #include "form/form.h"
-#include "form/menu.h"
+#include "app/menu_bar.h"
 
 #include <gtest/gtest.h>
 

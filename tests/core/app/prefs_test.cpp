@@ -5,11 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 using namespace vantrel;
@@ -274,69 +270,6 @@ TEST(DefaultOnlyList, WindowLocations)
     EXPECT_EQ(saved.GetWindowLocation(3), "here");
     saved.SaveWindowLocation(30, "nowhere"); // out of the slots: only the padding
     EXPECT_EQ(saved.highestIndex(), 24);
-}
-
-// ---- A real file at a path ----------------------------------------------------------------
-
-class PathFile : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() /
-              ("vantrel-prefs-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
-};
-
-TEST_F(PathFile, WriteCreatesTheFolderAndReadsBack)
-{
-    PathPrefsFile file((dir / "sub" / "VantrelPrefs.dat").string());
-    EXPECT_FALSE(file.exists());
-    ASSERT_TRUE(VorPreffMod::WritePreffs(newRecord().ToString(), &file));
-    EXPECT_TRUE(file.exists());
-    EXPECT_EQ(std::filesystem::file_size(file.path()), 31u);
-    EXPECT_EQ(VorPreffMod::ReadPreffs(&file), kDefaultRecord);
-    // Nothing but the file is left in the folder.
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir / "sub"))
-        ++entries;
-    EXPECT_EQ(entries, 1);
-}
-
-TEST_F(PathFile, FailedWriteKeepsTheOldFile)
-{
-    // The temporary file cannot be made where a folder stands in its way.
-    const auto target = dir / "VantrelPrefs.dat";
-    std::ofstream(target, std::ios::binary) << kDefaultsFile;
-    std::filesystem::create_directories(dir / "VantrelPrefs.dat.new");
-    PathPrefsFile file(target.string());
-    auto p = newRecord();
-    p.noautoupdate = true;
-    EXPECT_FALSE(VorPreffMod::WritePreffs(p.ToString(), &file));
-    EXPECT_EQ(VorPreffMod::ReadPreffs(&file), kDefaultRecord);
-}
-
-TEST_F(PathFile, NotARegularFileReadsAsNothingWithoutBlocking)
-{
-    PathPrefsFile folder(dir.string());
-    EXPECT_EQ(VorPreffMod::ReadPreffs(&folder), "");
-
-    const auto fifo = dir / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    PathPrefsFile pipe(fifo.string());
-    EXPECT_EQ(VorPreffMod::ReadPreffs(&pipe), "");
-}
-
-TEST_F(PathFile, OversizedFileReadsAsNothing)
-{
-    const auto target = dir / "VantrelPrefs.dat";
-    std::ofstream(target, std::ios::binary) << kDefaultsFile << std::string(VorPreffMod::kMaxFileSize, 'x');
-    PathPrefsFile file(target.string());
-    EXPECT_EQ(VorPreffMod::ReadPreffs(&file), "");
 }
 
 TEST(FileTypes, TheOneTextType)

@@ -1,6 +1,6 @@
 // The simulator window's "Print..." and "Save jpeg..." commands.
 #include "fakes.h"
-#include "form/menu.h"
+#include "app/menu_bar.h"
 #include "simulator/CBPLLDataWin.h"
 #include "simulator/menu_commands.h"
 
@@ -102,7 +102,7 @@ TEST_F(SimulatorCommands, HandlersAreRegisteredPerWindowSaveFirst)
 
 TEST_F(SimulatorCommands, EveryMenuItemIsReachableFromTheWindow)
 {
-    CBPLLDataWin w(windowMessages);
+    CBPLLDataWin w(windowMessages, &MenuBar1());
     const char* names[] = {
         "UntitledMenu10", "HelpMenu", "UntitledMenu11", "UntitledMenu12", "HelpOnlineHelp", "Web", "UntitledMenu13",
         "UntitledSeparator", "WebDonate5", "UntitledMenu0", "WebTheVorlexonYouTube", "WebTheVorlexWebsite",

@@ -24,7 +24,8 @@ public:
 class SimulatorWindowBuild : public ::testing::Test {
 protected:
     RecordingMessages messages;
-    CBPLLDataWin win{messages};
+    MenuModel menus;
+    CBPLLDataWin win{messages, &menus};
 
     const ControlDesign& row(std::string_view name) const
     {
@@ -41,10 +42,10 @@ TEST_F(SimulatorWindowBuild, IsBuiltHiddenWithItsTitleSizeAndTheSharedMenuBar)
     EXPECT_EQ(win.title(), "Simulators");
     EXPECT_EQ(win.width(), 600);
     EXPECT_EQ(win.height(), 568);
-    EXPECT_EQ(win.menuBar(), &MenuBar1());
+    EXPECT_EQ(win.menuBar(), &menus);
 
     RecordingMessages otherMessages;
-    CBPLLDataWin other(otherMessages);
+    CBPLLDataWin other(otherMessages, &menus);
     EXPECT_EQ(other.menuBar(), win.menuBar());
     // Each window has its own controls.
     EXPECT_NE(&other.StaticText56(), &win.StaticText56());

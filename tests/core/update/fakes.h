@@ -1,5 +1,6 @@
 #pragma once
 // Fakes for the update check's socket, timers and services.
+#include "support/fake_timers.h"
 #include "update/UpdateSocket.h"
 
 #include <functional>
@@ -23,29 +24,6 @@ struct FakeSocket : TcpClient {
     void connected() { events->Event_Connected(); }
     void data(std::string_view bytes) { events->Event_DataAvailable(bytes); }
     void error(int code) { events->Event_Error(code); }
-};
-
-struct FakeTimer : OneShotTimer {
-    int milliseconds = -1;
-    std::function<void()> pending;
-    int starts = 0;
-
-    void start(int ms, std::function<void()> fire) override
-    {
-        milliseconds = ms;
-        pending = std::move(fire);
-        ++starts;
-    }
-    void stop() override { pending = nullptr; }
-    bool running() const { return static_cast<bool>(pending); }
-    // The time ran out: a single-shot timer fires once.
-    void fire()
-    {
-        auto f = std::move(pending);
-        pending = nullptr;
-        if (f)
-            f();
-    }
 };
 
 struct FakeMessages : MessageService {

@@ -19,7 +19,8 @@ namespace {
 using testing::FakeBrowser;
 using testing::FakeMessages;
 using testing::FakeSocket;
-using testing::FakeTimer;
+using testing::FakeTimers;
+using testing::TimerRole;
 
 const std::string kHeaders = "HTTP/1.0 200 OK\r\nServer: test\r\nContent-Type: text/plain\r\n\r\n";
 const std::string kNewerList = "====\r1.2.0\rhttp://h.example/120\rOld one\r----\r"
@@ -32,7 +33,7 @@ protected:
     UpdateSocket& make(UpdateEndpoint endpoint = {"127.0.0.1", 8080}, UpdateLimits limits = {})
     {
         check = std::make_unique<UpdateSocket>(
-            UpdateSocket::Services{socket, timeout, later, messages, browser,
+            UpdateSocket::Services{socket, timers, messages, browser,
                                    [this](std::shared_ptr<UpDateWin> w) { opened.push_back(w); }},
             std::move(endpoint), limits);
         return *check;
@@ -51,8 +52,9 @@ protected:
     }
 
     FakeSocket socket;
-    FakeTimer timeout;
-    FakeTimer later;
+    FakeTimers timers;
+    TimerRole timeout{timers, true};
+    TimerRole later{timers, false};
     FakeMessages messages;
     FakeBrowser browser;
     std::vector<std::shared_ptr<UpDateWin>> opened;
@@ -196,7 +198,7 @@ TEST_F(UpdateSocketTest, ReportWaitsUntilTheSocketHandlerHasReturned)
     socket.error(kUpdateErrorServerClosed);
     EXPECT_TRUE(messages.shown.empty()) << "no box inside the socket's handler";
     EXPECT_TRUE(later.running());
-    EXPECT_EQ(later.milliseconds, 0);
+    EXPECT_EQ(later.milliseconds(), 0);
     later.fire();
     EXPECT_EQ(messages.shown.size(), 1u);
 }
@@ -345,7 +347,7 @@ TEST_F(UpdateSocketTest, ConnectionTimeOutCountsAsNoConnection)
     make({"127.0.0.1", 8080}, limits);
     check->CheckForUpdate(true);
     ASSERT_TRUE(timeout.running());
-    EXPECT_EQ(timeout.milliseconds, 1234);
+    EXPECT_EQ(timeout.milliseconds(), 1234);
     timeout.fire();
     EXPECT_EQ(socket.closes, 1);
     EXPECT_FALSE(check->busy());
@@ -362,7 +364,7 @@ TEST_F(UpdateSocketTest, SlowReplyIsCutOffWithItsNumber)
     make({"127.0.0.1", 8080}, limits);
     check->CheckForUpdate(true);
     socket.connected();
-    EXPECT_EQ(timeout.milliseconds, 4321);
+    EXPECT_EQ(timeout.milliseconds(), 4321);
     socket.data(kHeaders + kNewerList.substr(0, 20));
     timeout.fire();
     EXPECT_EQ(socket.closes, 1);

@@ -2,9 +2,9 @@
 // splash, the preference file, printing to a PDF and saving a JPEG.
 #include "qt/app/shell_fixture.h"
 
-#include "app/version.h"
+#include "platform/version.h"
 #include "app/web_pages.h"
-#include "form/menu.h"
+#include "app/menu_bar.h"
 #include "simulator/CBPLLDataWin.h"
 #include "tools/CBChannelFreqWin.h"
 #include "tools/NcodeConverterWin.h"
@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <set>
 
@@ -31,6 +34,30 @@ using namespace vantrel;
 namespace {
 
 using namespace vantrel::shelltest;
+
+// Writes past `bytes` stop short while it lives, as on a full disk (root
+// included).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{bytes, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = SIG_DFL;
+};
 
 // ---- Start-up on real windows -------------------------------------------------------------
 
@@ -382,6 +409,25 @@ TEST_F(Shell, SaveJpegWritesJpegBytesUnderTheExactName)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST(PictureWriter, AJpegThatStopsShortIsNoSuccessAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    QPixmap pixmap(200, 120);
+    pixmap.fill(Qt::darkCyan);
+    const QtPicture picture(pixmap);
+    const QString target = dir.filePath("Vantrel Jpeg");
+    QtPictureWriter writer;
+    bool written = true;
+    {
+        const FileSizeLimit full(64);
+        written = writer.writeJpeg(picture, target.toStdString());
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(writer.writeJpeg(picture, target.toStdString()));
+    EXPECT_GT(QFileInfo(target).size(), 64);
+}
+
 TEST_F(Shell, FailingSaveShowsOneMessage)
 {
     writeFile(prefsPath, defaultsFile(true));
@@ -434,6 +480,44 @@ TEST(QtPrefsFileTest, CreatesItsFolderWritesWholeAndRefusesOddFiles)
     writeFile(dir.filePath("plain"), "x");
     QtPrefsFile blocked(dir.filePath("plain/VantrelPrefs.dat"));
     EXPECT_FALSE(blocked.writeAll("abc"));
+}
+
+TEST(QtPrefsFileTest, TheRecordGoesInWholeAndNothingElseStaysInTheFolder)
+{
+    QTemporaryDir dir;
+    QtPrefsFile file(dir.filePath("sub/VantrelPrefs.dat"));
+    VantrelPrefs record;
+    record.Default();
+    ASSERT_TRUE(VorPreffMod::WritePreffs(record.ToString(), &file));
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(readFile(file.path()), defaultsFile(false));
+    EXPECT_EQ(VorPreffMod::ReadPreffs(&file), record.ToString());
+    const auto left = QDir(dir.filePath("sub")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, QStringList{"VantrelPrefs.dat"});
+}
+
+TEST(QtPrefsFileTest, AFailedWriteKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("VantrelPrefs.dat");
+    writeFile(path, defaultsFile(false));
+    QtPrefsFile file(path);
+    bool written = true;
+    {
+        const FileSizeLimit full(16);
+        written = file.writeAll(defaultsFile(true));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(path), defaultsFile(false));
+}
+
+TEST(QtPrefsFileTest, AnOversizedFileReadsAsNoRecord)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("VantrelPrefs.dat");
+    writeFile(path, defaultsFile(false) + std::string(VorPreffMod::kMaxFileSize, 'x'));
+    QtPrefsFile file(path);
+    EXPECT_EQ(VorPreffMod::ReadPreffs(&file), "");
 }
 
 TEST(QtPrefsFileTest, SaveRemovesTemporariesLeftByAKilledSaveAndNothingElse)
