@@ -85,7 +85,19 @@ FormWindow* QtWindowHost::viewOf(const Form& form) const
 
 FormWindow* QtWindowHost::makeView(Form& form)
 {
+    // Showing a view can run events (Qt does so for a box window outside the
+    // event loop), and a timer among them may close the form before the
+    // view is known here: retire() keeps such a form until the view is.
+    // Views can be made inside the making of another (a timer that fires
+    // while the splash shows opens the simulator).
+    making_.insert(&form);
     auto* view = new FormWindow(form, messages_);
+    views_[&form] = view;
+    making_.erase(&form);
+    if (auto gone = retiredWhileMaking_.extract(&form)) {
+        retire(std::move(gone.mapped()));
+        return view;
+    }
     view->setPictureLoader(pictureLoader());
     if (paintsOrTakesPresses(form))
         view->content()->installEventFilter(this);
@@ -100,16 +112,28 @@ FormWindow* QtWindowHost::makeView(Form& form)
     if (windowValues(form).integer("DefaultLocation", 0) == 2)
         centreOnMainScreen(view);
     view->installEventFilter(this);
-    views_[&form] = view;
     return view;
 }
 
 void QtWindowHost::show(Form& form)
 {
+    // Whatever runs while the window shows lets go of no window before
+    // this is over.
+    const ActionScope scope;
     FormWindow* view = viewOf(form);
     if (!view)
         view = makeView(form);
+    bringToFront(form, view);
+}
+
+void QtWindowHost::bringToFront(const Form& form, FormWindow* view)
+{
+    // Each step may run events that close the form.
+    if (viewOf(form) != view)
+        return;
     view->show();
+    if (viewOf(form) != view)
+        return;
     view->raise();
     view->activateWindow();
     front_ = view;
@@ -120,6 +144,10 @@ void QtWindowHost::retire(std::unique_ptr<Form> form)
     if (!form)
         return;
     const Form* key = form.get();
+    if (making_.count(key)) {
+        retiredWhileMaking_[key] = std::move(form);
+        return;
+    }
     FormWindow* view = viewOf(*key);
     views_.erase(key);
     if (front_ == view)
@@ -146,17 +174,15 @@ void QtWindowHost::showShared(std::shared_ptr<Form> form)
 {
     if (!form)
         return;
+    const ActionScope scope;
     Form& ref = *form;
     FormWindow* view = viewOf(ref);
     if (!view) {
         view = makeView(ref);
         new FormKeeper(nullptr, form, view);
-        auto own = std::move(ref.onClose);
         QPointer<FormWindow> guard(view);
         const Form* key = &ref;
-        ref.onClose = [this, own, guard, key] {
-            if (own)
-                own();
+        auto letGo = [this, guard, key] {
             views_.erase(key);
             if (guard) {
                 if (front_ == guard)
@@ -166,11 +192,19 @@ void QtWindowHost::showShared(std::shared_ptr<Form> form)
                 retired_.emplace_back(guard.data());
             }
         };
+        auto own = std::move(ref.onClose);
+        ref.onClose = [own, letGo] {
+            if (own)
+                own();
+            letGo();
+        };
+        // Closed while its view was being made.
+        if (ref.closed()) {
+            letGo();
+            return;
+        }
     }
-    view->show();
-    view->raise();
-    view->activateWindow();
-    front_ = view;
+    bringToFront(ref, view);
 }
 
 Form* QtWindowHost::frontmost() const

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QWidget;
@@ -46,6 +47,8 @@ protected:
 
 private:
     FormWindow* makeView(Form& form);
+    // Shows, raises and activates the view unless its form is let go meanwhile.
+    void bringToFront(const Form& form, FormWindow* view);
 
     MessageService& messages_;
     AppMenus* menus_ = nullptr;
@@ -54,6 +57,10 @@ private:
     // services their forms use, so the host deletes what is left of them.
     std::vector<QPointer<QObject>> retired_;
     QPointer<FormWindow> front_;
+    // The forms whose views are being made, and those let go before their
+    // view was ready.
+    std::set<const Form*> making_;
+    std::map<const Form*, std::unique_ptr<Form>> retiredWhileMaking_;
 };
 
 } // namespace vantrel

@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 using namespace vantrel;
 using namespace vantrel::shelltest;
@@ -36,12 +38,38 @@ struct FailingPrinter : PrintService {
     bool printPicture(const Picture&) override { return false; }
 };
 
-// The start-up timer ends almost at once, so it falls inside the box.
-struct QuickTimers : QtTimerService {
+// Timers with a delay (the splash's) wait until the test lets them end, at
+// a moment of its choosing; timers without one run as usual.
+struct HeldTimers : QtTimerService {
     Id singleShot(int milliseconds, std::function<void()> action) override
     {
-        return QtTimerService::singleShot(std::min(milliseconds, 20), std::move(action));
+        if (milliseconds <= 0)
+            return QtTimerService::singleShot(milliseconds, std::move(action));
+        const Id id = nextHeld++;
+        held[id] = std::move(action);
+        return id;
     }
+    void cancel(Id id) override
+    {
+        if (held.erase(id))
+            return;
+        if (auto it = released.find(id); it != released.end()) {
+            QtTimerService::cancel(it->second);
+            released.erase(it);
+            return;
+        }
+        QtTimerService::cancel(id);
+    }
+    // Every held timer ends now.
+    void release()
+    {
+        for (auto& [id, action] : std::exchange(held, {}))
+            released[id] = QtTimerService::singleShot(0, std::move(action));
+    }
+
+    std::map<Id, std::function<void()>> held;
+    std::map<Id, Id> released;
+    Id nextHeld = 1 << 20;
 };
 
 // What the box's event loop saw before the user answered it.
@@ -59,7 +87,7 @@ protected:
         Shell::SetUp();
         realMessages = true;
         browserService = &failing;
-        timers = &quick;
+        timers = &held;
     }
     void begin(bool firstRun, PrintService* printer = nullptr)
     {
@@ -71,13 +99,16 @@ protected:
 
     // Answers the next message box once `ready` holds (or after a while, so a
     // road that never opens one cannot hang), noting what shows meanwhile.
-    void answerBoxWhen(std::function<bool()> ready, QPointer<FormWindow> view)
+    // `opened` runs once, when the box is first seen.
+    void answerBoxWhen(std::function<bool()> ready, QPointer<FormWindow> view, std::function<void()> opened = {})
     {
         auto* poll = new QTimer(qApp);
         auto tries = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, poll, [=, this] {
+        QObject::connect(poll, &QTimer::timeout, poll, [=, this]() mutable {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            const bool givingUp = ++*tries >= 300;
+            if (box && opened)
+                std::exchange(opened, {})();
+            const bool givingUp = ++*tries >= 1000;
             if ((!box || !ready()) && !givingUp)
                 return;
             poll->stop();
@@ -104,7 +135,7 @@ protected:
 
 public:
     FailingBrowser failing;
-    QuickTimers quick;
+    HeldTimers held;
     WhileOpen seen;
 };
 
@@ -117,7 +148,8 @@ TEST_F(ClosingUnderBox, SplashTimerEndsWhileTheWebSiteMessageIsOpen)
     ASSERT_FALSE(view.isNull());
     const std::string stored = readFile(prefsPath);
 
-    answerBoxWhen([this] { return shell->app().openSplash() == nullptr; }, view);
+    // The splash's timer ends while the message is open.
+    answerBoxWhen([this] { return shell->app().openSplash() == nullptr; }, view, [this] { held.release(); });
     pressAt(view->widget("StaticText3"), QPoint(5, 5));
     settle();
 
