@@ -1,8 +1,8 @@
 #include "simulator/CBPLLDataWin.h"
 
 #include "platform/text.h"
-#include "simulator/model/ncode_profiles.h"
 #include "simulator/model/ncode_support.h"
+#include "simulator/model/variants.h"
 
 // Channel and N code selection.
 
@@ -17,7 +17,7 @@ constexpr int kLastPinState = 38;
 
 void CBPLLDataWin::Ncodeselect()
 {
-    using ncode::RomConversion;
+    using variants::RomConversion;
 
     isBCDROM140 = false;
     isLEDrom140 = false;
@@ -35,7 +35,7 @@ void CBPLLDataWin::Ncodeselect()
     StaticText81().setVisible(false);
     StaticText12().setVisible(false);
 
-    const auto* p = ncode::findVariant(variant);
+    const auto* p = variants::find(variant);
     if (!p) {
         Ncodeselectpt2();
     } else if (!p->txTable) {
@@ -45,12 +45,17 @@ void CBPLLDataWin::Ncodeselect()
     } else if (p->rom == RomConversion::NoRom) {
         // Pins beyond the chip's programming bits are hidden.
         ncode::setVisibleRange(*this, kFirstPinState + p->bits, kLastPinState, false);
-        if (p->boldMarks > 0) {
-            for (int k = 0; k < p->boldMarks; ++k) {
-                Label& fixed = ncode::label(*this, 35 + k);
-                fixed.setItalic(true);
-                fixed.setBold(true);
-            }
+        // Pins the chip fixes are marked, and the note says why.
+        bool anyFixed = false;
+        for (std::size_t k = 0; k < p->fixedPins.size(); ++k) {
+            if (p->fixedPins[k].empty())
+                continue;
+            Label& fixed = ncode::label(*this, 35 + static_cast<int>(k));
+            fixed.setItalic(true);
+            fixed.setBold(true);
+            anyFixed = true;
+        }
+        if (anyFixed) {
             StaticText57().setVisible(true);
             StaticText57().setText(std::string(p->note));
         }

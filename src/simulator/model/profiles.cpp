@@ -1,20 +1,19 @@
 #include "simulator/CBPLLDataWin.h"
 
-#include "simulator/model/ncode_profiles.h"
 #include "simulator/model/ncode_support.h"
+#include "simulator/model/variants.h"
 
 // PLL type profiles: range text, coding mode and flags, pin numbers.
 
 namespace vantrel {
 
-using ncode::Coding;
-using ncode::findVariant;
 using ncode::label;
+using variants::Coding;
 
 void CBPLLDataWin::displayPLLcodeRange()
 {
     // A text of no row leaves the range as it was.
-    if (const auto* p = findVariant(PopupMenu1().text()))
+    if (const auto* p = variants::find(PopupMenu1().text()))
         StaticText2().setText(std::string(p->rangeText));
 }
 
@@ -53,7 +52,7 @@ void CBPLLDataWin::changetoBCDorBinary()
         label(*this, n).setEnabled(true);
     ncode::setVisibleRange(*this, kFirstDiagramLabel, kLastDiagramLabel, true);
 
-    if (const auto* p = findVariant(variant); p && p->coding != Coding::None) {
+    if (const auto* p = variants::find(variant); p && p->coding != Coding::None) {
         Binary = p->coding == Coding::Binary;
         BCD = p->coding == Coding::BCD;
         OutOfRange = p->outOfRange;
@@ -79,7 +78,7 @@ void CBPLLDataWin::changetoBCDorBinary()
 
 void CBPLLDataWin::changePLLpinout()
 {
-    const auto* p = findVariant(PopupMenu1().text());
+    const auto* p = variants::find(PopupMenu1().text());
     if (!p)
         return;
     // Columns from the bit of weight 1; those beyond the variant's bits are
@@ -87,10 +86,10 @@ void CBPLLDataWin::changePLLpinout()
     for (int k = 0; k < 10; ++k) {
         std::string text;
         if (k < p->bits) {
-            if (p->topBitFromInverter && k == p->bits - 1)
+            if (p->pins.topBitFromInverter && k == p->bits - 1)
                 text = "*";
             else
-                text = ncode::decimalText(p->firstPin + p->pinStep * k);
+                text = ncode::decimalText(p->pins.first + p->pins.step * k);
         }
         label(*this, 18 + k).setText(std::move(text));
     }

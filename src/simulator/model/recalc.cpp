@@ -1,7 +1,7 @@
 #include "simulator/CBPLLDataWin.h"
 
 #include "platform/text.h"
-#include "simulator/model/freq_variants.h"
+#include "simulator/model/variants.h"
 
 #include <algorithm>
 #include <array>
@@ -14,61 +14,6 @@
 namespace vantrel {
 
 namespace {
-
-// ---- Slider ranges ----------------------------------------------------------
-
-struct Range {
-    int minimum;
-    int maximum;
-    int step;
-};
-
-struct SliderRow {
-    bool useDefault; // no range of its own: the default range of the view
-    Range tx;
-    Range rx;
-};
-
-constexpr SliderRow kDefaultRange{true, {}, {}};
-constexpr SliderRow one(Range r) { return {false, r, r}; }
-constexpr SliderRow two(Range tx, Range rx) { return {false, tx, rx}; }
-
-// Variants whose "N" comes from a channel table span that table; variants
-// programmed through pins span every code their bits can express.
-constexpr std::array<SliderRow, simvariant::kRowCount> kSliderRanges{{
-    kDefaultRange,                                  // Choose a PLL type...
-    two({3345, 3433, 2}, {3254, 3342, 2}),          // Cobra 25LTD
-    two({273, 361, 2}, {182, 270, 2}),              // Cobra 29LTD
-    two({273, 361, 2}, {182, 270, 2}),              // LC7120 (V1)
-    two({273, 361, 2}, {364, 452, 2}),              // LC7120 (V2)
-    two({3345, 3433, 2}, {3254, 3342, 2}),          // LC7130
-    two({3345, 3433, 2}, {3254, 3342, 2}),          // LC7131 (AM)
-    one({3254, 3342, 2}),                           // LC7131 (SSB)
-    two({5393, 5481, 2}, {3254, 3342, 2}),          // LC7132
-    two({3345, 3433, 2}, {3254, 3342, 2}),          // LC7135
-    two({2760, 2799, 1}, {3381, 3459, 2}),          // LC7136/LC7137
-    one({64, 127, 1}),                              // MB8719 (Pin10 high)
-    one({128, 191, 1}),                             // MB8719 (Pin10 low)
-    kDefaultRange,                                  // MC145106 (V1)
-    kDefaultRange,                                  // MC145106 (V2)
-    kDefaultRange,                                  // PLL02A (SSB)
-    kDefaultRange,                                  // PLL02A (AM) 3 Crystal
-    kDefaultRange,                                  // PLL02A (AM) 2 Crystal
-    one({0, 255, 1}),                               // SM5104
-    two({3345, 3433, 2}, {3254, 3342, 2}),          // TC9106
-    two({3472, 3550, 2}, {3381, 3459, 2}),          // TC9119
-    kDefaultRange,                                  // uPD858 (SSB)
-    kDefaultRange,                                  // uPD858 (AM) 3 Crystal
-    kDefaultRange,                                  // uPD858 (AM) 2 Crystal
-    one({0, 255, 1}),                               // uPD861 (Binary) 3 Crystal V1
-    one({0, 255, 1}),                               // uPD861 (Binary) 3 Crystal V2
-    one({0, 255, 1}),                               // uPD861 (Binary) 3 Crystal V3
-    one({91, 135, 1}),                              // uPD861 (BCD/ROM) 2 Crystal
-    two({273, 361, 2}, {182, 270, 2}),              // uPD2814
-    two({273, 361, 2}, {182, 270, 2}),              // uPD2816 (AM)
-    one({273, 361, 2}),                             // uPD2816 (SSB)
-    one({91, 135, 1}),                              // uPD2824
-}};
 
 std::string decimal(std::int64_t value) { return integerToText(value); }
 
@@ -97,50 +42,6 @@ constexpr std::array<std::string_view, 2> kDoublerHidden{"Placard7", "Line13"};
 constexpr std::array<std::string_view, 5> kSingleIFHidden{"Placard8", "Placard9", "Line15", "Line17", "Line35"};
 // The path to the lower "I.F. Out" box, for radios without it.
 constexpr std::array<std::string_view, 3> kStraightIFPath{"Line18", "Line19", "Line20"};
-
-enum Layout : unsigned {
-    NoVariant = 1u << 0,
-    NoOffset = 1u << 1,
-    Doubler = 1u << 2,
-    SingleIF = 1u << 3,   // lower "I.F. Out" box in place of the 2nd mixer chain
-    BothIF = 1u << 4,     // lower "I.F. Out" box beside the 2nd mixer chain
-    NoStraightIF = 1u << 5,
-};
-
-constexpr std::array<unsigned, simvariant::kRowCount> kLayouts{
-    NoVariant,                          // Choose a PLL type...
-    NoOffset | NoStraightIF,            // Cobra 25LTD
-    NoStraightIF,                       // Cobra 29LTD
-    NoStraightIF,                       // LC7120 (V1)
-    NoStraightIF,                       // LC7120 (V2)
-    NoOffset | NoStraightIF,            // LC7130
-    NoOffset | NoStraightIF,            // LC7131 (AM)
-    NoOffset | SingleIF,                // LC7131 (SSB)
-    NoOffset | Doubler | NoStraightIF,  // LC7132
-    NoOffset | NoStraightIF,            // LC7135
-    NoOffset | Doubler | NoStraightIF,  // LC7136/LC7137
-    BothIF,                             // MB8719 (Pin10 high)
-    BothIF,                             // MB8719 (Pin10 low)
-    BothIF,                             // MC145106 (V1)
-    BothIF,                             // MC145106 (V2)
-    NoStraightIF,                       // PLL02A (SSB)
-    NoStraightIF,                       // PLL02A (AM) 3 Crystal
-    NoStraightIF,                       // PLL02A (AM) 2 Crystal
-    NoStraightIF,                       // SM5104
-    NoOffset | NoStraightIF,            // TC9106
-    NoOffset | NoStraightIF,            // TC9119
-    SingleIF,                           // uPD858 (SSB)
-    NoStraightIF,                       // uPD858 (AM) 3 Crystal
-    NoStraightIF,                       // uPD858 (AM) 2 Crystal
-    NoStraightIF,                       // uPD861 (Binary) 3 Crystal V1
-    NoStraightIF,                       // uPD861 (Binary) 3 Crystal V2
-    NoStraightIF,                       // uPD861 (Binary) 3 Crystal V3
-    NoStraightIF,                       // uPD861 (BCD/ROM) 2 Crystal
-    NoStraightIF,                       // uPD2814
-    NoStraightIF,                       // uPD2816 (AM)
-    SingleIF,                           // uPD2816 (SSB)
-    SingleIF,                           // uPD2824
-};
 
 // Each block and the labels drawn on it, which show exactly when it shows.
 struct BlockLabels {
@@ -251,7 +152,7 @@ void CBPLLDataWin::LockloopCalcs()
 
 void CBPLLDataWin::SetNcodeSliderRange()
 {
-    const int row = simvariant::rowOf(PopupMenu1().text());
+    const auto* v = variants::find(PopupMenu1().text());
     Slider1().setLineStep(1);
 
     const bool binaryView = RadioButton1().value();
@@ -274,13 +175,12 @@ void CBPLLDataWin::SetNcodeSliderRange()
         StaticText114().setText("200");
     }
 
-    if (row < 0)
+    if (!v)
         return;
-    const auto& entry = kSliderRanges[static_cast<std::size_t>(row)];
-    if (!entry.useDefault) {
-        Range r = entry.tx;
-        if (entry.tx.minimum != entry.rx.minimum || entry.tx.maximum != entry.rx.maximum || entry.tx.step != entry.rx.step)
-            r = RadioButton5().value() ? entry.tx : entry.rx;
+    if (v->txSlider) {
+        variants::SliderRange r = *v->txSlider;
+        if (v->rxSlider && !RadioButton5().value())
+            r = *v->rxSlider;
         // Minimum first, whatever the previous range: it may lie above the
         // old maximum for a moment.
         Slider1().setMinimum(r.minimum);
@@ -329,7 +229,7 @@ void CBPLLDataWin::ChangeGraphicalLayoutTextForLockloop()
 
 void CBPLLDataWin::ChangeGraphicalLayoutForPLLtype()
 {
-    const int row = simvariant::rowOf(PopupMenu1().text());
+    const auto* v = variants::find(PopupMenu1().text());
 
     // Defaults cover every control any variant changes, so the layout is a
     // function of the variant alone.
@@ -344,24 +244,24 @@ void CBPLLDataWin::ChangeGraphicalLayoutForPLLtype()
     setVisible(*this, kLines, true);
     GroupBox16().setVisible(true);
 
-    if (row < 0)
+    if (!v)
         return;
-    const unsigned layout = kLayouts[static_cast<std::size_t>(row)];
-    if (layout & NoVariant)
+    const unsigned layout = v->diagram;
+    if (layout & variants::NoVariant)
         setVisible(*this, kNoVariantHidden, false);
-    if (layout & NoOffset)
+    if (layout & variants::NoOffset)
         setVisible(*this, kNoOffsetHidden, false);
-    if (layout & Doubler) {
+    if (layout & variants::Doubler) {
         setVisible(*this, kDoublerHidden, false);
         StaticText88().setText("TX Doubler");
     }
-    if (layout & SingleIF) {
+    if (layout & variants::SingleIF) {
         setVisible(*this, kSingleIFHidden, false);
         Placard10().setVisible(true);
     }
-    if (layout & BothIF)
+    if (layout & variants::BothIF)
         Placard10().setVisible(true);
-    if (layout & NoStraightIF)
+    if (layout & variants::NoStraightIF)
         setVisible(*this, kStraightIFPath, false);
 }
 
@@ -380,7 +280,7 @@ void CBPLLDataWin::BuildPLLNcodeList()
     ListBox& list = ListBox1();
     list.removeAllRows();
     PopupMenu& channels = PopupMenu8();
-    if (PopupMenu1().text() == simvariant::kRowTexts[0])
+    if (PopupMenu1().text() == variants::kPrompt)
         return;
 
     channels.setSelectedRow(0);

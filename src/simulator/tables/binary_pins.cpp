@@ -1,6 +1,7 @@
 #include "simulator/CBPLLDataWin.h"
 
 #include "simulator/model/ncode_support.h"
+#include "simulator/model/variants.h"
 
 // Binary pin states: the N read-out's code on the ten pin-state labels,
 // StaticText29 for weight 1 up to StaticText38 for weight 512.
@@ -28,12 +29,11 @@ void CBPLLDataWin::buildBinaryNcodeListpt1()
         buildBinaryNcodeListpt2();
     }
 
-    // Pins that the two MB8719 variants fix in hardware, whatever the code.
-    if (PopupMenu1().text() == "MB8719 (Pin10 high)")
-        StaticText35().setText("'1'");
-    if (PopupMenu1().text() == "MB8719 (Pin10 low)") {
-        StaticText35().setText("'0'");
-        StaticText36().setText("'1'");
+    // Pins that the chip fixes in hardware, whatever the code.
+    if (const auto* v = variants::find(PopupMenu1().text())) {
+        for (std::size_t k = 0; k < v->fixedPins.size(); ++k)
+            if (!v->fixedPins[k].empty())
+                ncode::label(*this, 35 + static_cast<int>(k)).setText(std::string(v->fixedPins[k]));
     }
 }
 
