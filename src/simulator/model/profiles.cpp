@@ -4,6 +4,7 @@
 #include "simulator/control_rows.h"
 #include "simulator/model/variants.h"
 
+#include <array>
 #include <span>
 
 // PLL type profiles: range text, coding mode and flags, pin numbers.
