@@ -1,5 +1,7 @@
 #include "simulator/design_table.h"
 
+#include "simulator/model/variants.h"
+
 namespace vantrel {
 
 const WindowDesign& simulatorWindowDesign()
@@ -45,6 +47,8 @@ const WindowDesign& simulatorWindowDesign()
 // (the pin-state row, the note line, the N and hexadecimal read-outs, the
 // channel popup, the calculator's result and button): they belong to the tab
 // page and are created before the frame.
+//
+// The variant popup's rows are the names of the variant table, in its order.
 const std::vector<ControlDesign>& simulatorControlDesign()
 {
     static const std::vector<ControlDesign> rows{
@@ -245,7 +249,7 @@ const std::vector<ControlDesign>& simulatorControlDesign()
         {.kind = Kind::Line, .name = "Line4", .parent = "TabPanel1", .page = 2, .left = 357, .top = 111, .width = 357, .height = 145, .values = {{"TabIndex", 82}}},
         {.kind = Kind::Line, .name = "Line1", .parent = "TabPanel1", .page = 2, .left = 513, .top = 423, .width = 513, .height = 438, .values = {{"TabIndex", 83}}},
         {.kind = Kind::Line, .name = "Line20", .parent = "TabPanel1", .page = 2, .left = 27, .top = 392, .width = 36, .height = 392, .values = {{"TabIndex", 84}}},
-        {.kind = Kind::PopupMenu, .name = "PopupMenu1", .left = 10, .top = 7, .width = 212, .height = 20, .text = "Choose a PLL type...\rCobra 25LTD\rCobra 29LTD\rLC7120 (V1)\rLC7120 (V2)\rLC7130\rLC7131 (AM)\rLC7131 (SSB)\rLC7132\rLC7135\rLC7136/LC7137\rMB8719 (Pin10 high)\rMB8719 (Pin10 low)\rMC145106 (V1)\rMC145106 (V2)\rPLL02A (SSB)\rPLL02A (AM) 3 Crystal\rPLL02A (AM) 2 Crystal\rSM5104\rTC9106\rTC9119\ruPD858 (SSB)\ruPD858 (AM) 3 Crystal\ruPD858 (AM) 2 Crystal\ruPD861 (Binary) 3 Crystal V1\ruPD861 (Binary) 3 Crystal V2\ruPD861 (Binary) 3 Crystal V3\ruPD861 (BCD/ROM) 2 Crystal\ruPD2814\ruPD2816 (AM)\ruPD2816 (SSB)\ruPD2824", .values = {{"TabIndex", 1}}},
+        {.kind = Kind::PopupMenu, .name = "PopupMenu1", .left = 10, .top = 7, .width = 212, .height = 20, .text = variants::popupRows(), .values = {{"TabIndex", 1}}},
         {.kind = Kind::Label, .name = "StaticText2", .left = 188, .top = 33, .width = 400, .height = 16, .values = {{"TabIndex", 2}, {"TextAlignment", 0}}},
         {.kind = Kind::Label, .name = "StaticText4", .left = 6, .top = 33, .width = 178, .height = 16, .text = "\"N\" code range (FCC/EU/UK):", .values = {{"TabIndex", 3}, {"TextAlignment", 3}, {"FontSize", 12.0}}},
         {.kind = Kind::RadioButton, .name = "RadioButton5", .left = 429, .top = 8, .width = 105, .height = 20, .text = "Normal / TX", .values = {{"Enabled", false}}},

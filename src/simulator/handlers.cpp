@@ -2,6 +2,39 @@
 
 // The fourteen control handlers: each reads or writes a few controls and runs
 // the logic in a fixed order; values travel as control texts and values.
+//
+// A value set from code raises its control's handler at once, nested, so one
+// variant pick runs the central recalculation several times; how often
+// depends on what the view buttons, the slider and the oscillator popups
+// already show. "LC7130" picked on the first tab of a new window runs
+// LockloopCalcs 3 times:
+//
+//   PopupMenu1_Change
+//     displayPLLcodeRange, changetoBCDorBinary, changePLLpinout
+//     GenerateFrequenciesForSimulator
+//       PopupMenu3_Change                  the I.F. preset moves its popup
+//     LockloopCalcs #1
+//       RadioButton2_Action                a BCD variant selects its view
+//         LockloopCalcs #2
+//           SetNcodeSliderRange
+//             Slider1_ValueChanged         the new minimum 3345 moves the value
+//               LockloopCalcs #3           nothing more changes
+//     Slider1().setValue(0)                clamped to 3345: no change, no event
+//
+// "SM5104" picked on the second tab after "LC7130" runs it 4 times:
+//
+//   PopupMenu1_Change
+//     ... GenerateFrequenciesForSimulator
+//       PopupMenu3_Change, PopupMenu2_Change
+//     LockloopCalcs #1
+//       RadioButton1_Action                a Binary variant selects its view
+//         LockloopCalcs #2
+//           SetNcodeSliderRange
+//             Slider1_ValueChanged         the maximum 255 clamps the value
+//               LockloopCalcs #3
+//     Slider1().setValue(0)
+//       Slider1_ValueChanged
+//         LockloopCalcs #4
 
 namespace vantrel {
 

@@ -1,5 +1,6 @@
 #include "simulator/CBPLLDataWin.h"
 
+#include "platform/text.h"
 #include "simulator/model/ncode_support.h"
 
 // Channel-to-N tables. Every table follows one rule: the N of channel c is
@@ -21,7 +22,7 @@ void writeChannelN(CBPLLDataWin& win, int nAtChannel1, int perSlot, Slots slots)
         return;
     const int channel = static_cast<int>(win.channelno);
     const int slot = slots == Slots::Channel ? ncode::channelSlot(channel) : ncode::plainSlot(channel);
-    win.StaticText56().setText(ncode::decimalText(nAtChannel1 + perSlot * slot));
+    win.StaticText56().setText(integerToText(nAtChannel1 + perSlot * slot));
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 
 #include "platform/text.h"
 #include "simulator/model/freq_text.h"
-#include "simulator/model/freq_variants.h"
+#include "simulator/model/variants.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -16,68 +15,9 @@ namespace vantrel {
 
 namespace {
 
-// The frequency of one "N" count, which is also the comparison frequency at
-// both inputs of the phase detector.
-enum class Step { TenKHz, FiveKHz, LC7132, UKBand };
-
-enum class VcoRule { None, D, DplusO, OminusD, DplusOplus1536 };
-
-// A cell of the calculator: Default is V + I, shared with the rows that have
-// no rule of their own.
-enum class ChanRule { Default, VplusR, Vtimes2, VminusI, MminusI };
-
-struct VariantFrequencies {
-    Step step;
-    VcoRule vco;
-    std::string_view ifOsc;   // I.F. oscillator preset, a row text of PopupMenu3
-    int ifRow;
-    std::string_view offset;  // offset oscillator preset; "0" for none
-    int offsetRow;
-    std::string_view reference; // reference frequency, empty: keeps "10.240"
-    std::string_view rxIF;      // fixed first receive IF, empty: the I.F. oscillator's text
-    ChanRule tx;
-    ChanRule rx;
-};
-
-using S = Step;
-using V = VcoRule;
-using C = ChanRule;
-
-// One line per row of the variant popup, in popup order.
-constexpr std::array<VariantFrequencies, simvariant::kRowCount> kVariants{{
-    {S::TenKHz, V::None, "", 0, "", 0, "", "", C::Default, C::Default},                                 // Choose a PLL type...
-    {S::FiveKHz, V::D, "10.240", 3, "0", 0, "", "10.695", C::Default, C::VplusR},                       // Cobra 25LTD
-    {S::FiveKHz, V::DplusO, "10.240", 3, "15.360", 14, "", "10.695", C::Default, C::VplusR},            // Cobra 29LTD
-    {S::FiveKHz, V::DplusO, "10.240", 3, "15.360", 14, "", "10.695", C::Default, C::VplusR},            // LC7120 (V1)
-    {S::FiveKHz, V::DplusO, "10.240", 3, "15.360", 14, "", "9.785", C::Default, C::VplusR},             // LC7120 (V2)
-    {S::FiveKHz, V::D, "10.240", 3, "0", 0, "", "10.695", C::Default, C::VplusR},                       // LC7130
-    {S::FiveKHz, V::D, "10.240", 3, "0", 0, "", "10.695", C::Default, C::VplusR},                       // LC7131 (AM)
-    {S::FiveKHz, V::D, "10.695", 7, "0", 0, "", "", C::Default, C::Default},                            // LC7131 (SSB)
-    {S::LC7132, V::D, "10.240", 3, "0", 0, "", "10.695", C::Vtimes2, C::VplusR},                        // LC7132
-    {S::FiveKHz, V::D, "10.240", 3, "0", 0, "", "10.695", C::Default, C::VplusR},                       // LC7135
-    {S::UKBand, V::D, "10.240464", 4, "0", 0, "10.240464", "10.69548", C::Vtimes2, C::VplusR},          // LC7136/LC7137
-    {S::TenKHz, V::DplusO, "7.800", 1, "33.975", 25, "", "", C::VminusI, C::VminusI},                   // MB8719 (Pin10 high)
-    {S::TenKHz, V::DplusO, "7.800", 1, "33.335", 23, "", "", C::VminusI, C::VminusI},                   // MB8719 (Pin10 low)
-    {S::TenKHz, V::DplusO, "10.695", 7, "15.000", 13, "", "", C::Default, C::Default},                  // MC145106 (V1)
-    {S::TenKHz, V::DplusO, "10.695", 7, "14.550", 11, "", "", C::Default, C::Default},                  // MC145106 (V2)
-    {S::TenKHz, V::OminusD, "10.695", 7, "20.105", 19, "", "", C::MminusI, C::MminusI},                 // PLL02A (SSB)
-    {S::TenKHz, V::DplusO, "10.695", 7, "35.420", 27, "", "", C::VminusI, C::VminusI},                  // PLL02A (AM) 3 Crystal
-    {S::TenKHz, V::OminusD, "10.695", 7, "20.480", 21, "", "", C::MminusI, C::MminusI},                 // PLL02A (AM) 2 Crystal
-    {S::TenKHz, V::DplusO, "11.275", 9, "36.960", 30, "", "", C::VminusI, C::VminusI},                  // SM5104
-    {S::FiveKHz, V::D, "10.240", 3, "0", 0, "", "10.695", C::Default, C::VplusR},                       // TC9106
-    {S::UKBand, V::D, "10.240464", 4, "0", 0, "10.240464", "10.69548", C::Default, C::VplusR},          // TC9119
-    {S::TenKHz, V::DplusO, "7.800", 1, "33.855", 24, "", "", C::VminusI, C::VminusI},                   // uPD858 (SSB)
-    {S::TenKHz, V::DplusO, "10.695", 7, "36.570", 29, "", "", C::VminusI, C::VminusI},                  // uPD858 (AM) 3 Crystal
-    {S::TenKHz, V::DplusO, "9.785", 2, "15.360", 14, "", "", C::Default, C::Default},                   // uPD858 (AM) 2 Crystal
-    {S::TenKHz, V::DplusO, "9.785", 2, "34.790", 26, "", "", C::VminusI, C::VminusI},                   // uPD861 (Binary) 3 Crystal V1
-    {S::TenKHz, V::DplusO, "10.695", 7, "35.740", 28, "", "", C::VminusI, C::VminusI},                  // uPD861 (Binary) 3 Crystal V2
-    {S::TenKHz, V::DplusO, "9.785", 2, "16.270", 17, "", "", C::Default, C::Default},                   // uPD861 (Binary) 3 Crystal V3
-    {S::TenKHz, V::DplusO, "10.695", 7, "15.360", 14, "", "", C::Default, C::Default},                  // uPD861 (BCD/ROM) 2 Crystal
-    {S::FiveKHz, V::DplusO, "10.240", 3, "15.360", 14, "", "10.695", C::Default, C::VplusR},            // uPD2814
-    {S::FiveKHz, V::DplusO, "10.240", 3, "15.360", 14, "", "10.695", C::Default, C::VplusR},            // uPD2816 (AM)
-    {S::FiveKHz, V::DplusOplus1536, "10.6935", 6, "20.9335", 22, "", "", C::VminusI, C::VminusI},       // uPD2816 (SSB)
-    {S::TenKHz, V::DplusO, "10.695", 7, "15.360", 14, "", "", C::Default, C::Default},                  // uPD2824
-}};
+using variants::ChanRule;
+using variants::Step;
+using variants::VcoRule;
 
 // The UK-band step as the radios' designers wrote it, not 10.240464 / 2048.
 constexpr double kUKStepMHz = 0.0050002265;
@@ -94,25 +34,25 @@ void fixupLabel(Label& label) { label.setText(decimalPointFixup(label.text())); 
 
 void CBPLLDataWin::GenerateDownmixFreq()
 {
-    const int row = simvariant::rowOf(PopupMenu1().text());
+    const auto* v = variants::find(PopupMenu1().text());
     StaticText63().setVisible(true);
     FiveKHz = false;
     TwoPointFiveKHz = false;
-    if (row < 0)
+    if (!v)
         return;
 
     bool tenKHz = false;
     bool ukBand = false;
-    switch (kVariants[static_cast<std::size_t>(row)].step) {
+    switch (v->step) {
     case Step::TenKHz:
         tenKHz = true;
-        if (row == 0)
+        if (variants::isPrompt(*v))
             StaticText63().setVisible(false);
         break;
     case Step::FiveKHz:
         FiveKHz = true;
         break;
-    case Step::LC7132:
+    case Step::TwoPointFiveKHzOnTx:
         if (RadioButton5().value())
             TwoPointFiveKHz = true;
         else
@@ -162,20 +102,20 @@ void CBPLLDataWin::GenerateDownmixFreq()
 
 void CBPLLDataWin::GenerateVCOFrequency()
 {
-    const int row = simvariant::rowOf(PopupMenu1().text());
+    const auto* v = variants::find(PopupMenu1().text());
     StaticText62().setVisible(true);
     StaticText67().setEnabled(true);
     StaticText68().setEnabled(true);
 
-    const VcoRule rule = row < 0 ? VcoRule::None : kVariants[static_cast<std::size_t>(row)].vco;
-    if (row == 0) {
+    const VcoRule rule = v ? v->vco : VcoRule::NoVco;
+    if (v && variants::isPrompt(*v)) {
         StaticText62().setVisible(false);
         StaticText69().setText("");
-    } else if (row > 0) {
+    } else if (v) {
         const double d = labelNumber(StaticText63());
         const double o = labelNumber(StaticText61());
         switch (rule) {
-        case VcoRule::None:
+        case VcoRule::NoVco:
             break;
         case VcoRule::D:
             StaticText62().setText(eightCharMHzText(d));
@@ -227,13 +167,13 @@ void CBPLLDataWin::GenerateVCOFrequency()
 
 void CBPLLDataWin::GenerateFrequenciesForSimulator()
 {
-    const int row = simvariant::rowOf(PopupMenu1().text());
+    const auto* v = variants::find(PopupMenu1().text());
     PushButton5().setEnabled(true);
     PopupMenu8().setEnabled(true);
     StaticText83().setText("10.240");
-    if (row < 0)
+    if (!v)
         return;
-    if (row == 0) {
+    if (variants::isPrompt(*v)) {
         StaticText56().setText("");
         StaticText59().setText("");
         StaticText60().setText("");
@@ -247,42 +187,36 @@ void CBPLLDataWin::GenerateFrequenciesForSimulator()
     }
     // Each read-out is written before its popup moves, so the popup's own
     // change handler, which runs nested, has the last word.
-    const auto& v = kVariants[static_cast<std::size_t>(row)];
-    StaticText60().setText(std::string(v.ifOsc));
-    PopupMenu3().setSelectedRow(v.ifRow);
-    if (!v.reference.empty())
-        StaticText83().setText(std::string(v.reference));
-    StaticText61().setText(std::string(v.offset));
-    PopupMenu2().setSelectedRow(v.offsetRow);
+    StaticText60().setText(std::string(v->ifOsc.text));
+    PopupMenu3().setSelectedRow(v->ifOsc.popupRow);
+    if (!v->reference.empty())
+        StaticText83().setText(std::string(v->reference));
+    StaticText61().setText(std::string(v->offset.text));
+    PopupMenu2().setSelectedRow(v->offset.popupRow);
 }
 
 void CBPLLDataWin::Generate1stRXIF()
 {
-    const int row = simvariant::rowOf(PopupMenu1().text());
+    const auto* v = variants::find(PopupMenu1().text());
     StaticText136().setText(StaticText60().text());
-    if (row >= 0) {
-        const auto rxIF = kVariants[static_cast<std::size_t>(row)].rxIF;
-        if (!rxIF.empty())
-            StaticText136().setText(std::string(rxIF));
-    }
+    if (v && !v->rxIF.empty())
+        StaticText136().setText(std::string(v->rxIF));
 }
 
 void CBPLLDataWin::CalculateChannelFreqFromSim()
 {
-    const int row = simvariant::rowOf(PopupMenu1().text());
-    bool useDefault = false;
-    // Row 0 has no comparison of its own and shares the default with any
-    // text that equals no row.
-    if (row <= 0) {
-        useDefault = true;
+    const auto* v = variants::find(PopupMenu1().text());
+    // V + I is also the rule of a text that equals no row.
+    bool useVplusI = false;
+    if (!v) {
+        useVplusI = true;
     } else {
-        const auto& v = kVariants[static_cast<std::size_t>(row)];
-        ChanRule cell = v.tx;
-        if (v.tx != v.rx)
-            cell = RadioButton5().value() ? v.tx : v.rx;
+        ChanRule cell = v->txRule;
+        if (v->txRule != v->rxRule)
+            cell = RadioButton5().value() ? v->txRule : v->rxRule;
         switch (cell) {
-        case ChanRule::Default:
-            useDefault = true;
+        case ChanRule::VplusI:
+            useVplusI = true;
             break;
         case ChanRule::VplusR: {
             const double vco = labelNumber(StaticText62());
@@ -307,7 +241,7 @@ void CBPLLDataWin::CalculateChannelFreqFromSim()
         }
         }
     }
-    if (useDefault) {
+    if (useVplusI) {
         const double vco = labelNumber(StaticText62());
         const double ifOsc = labelNumber(StaticText60());
         StaticText65().setText(eightCharMHzText(vco + ifOsc));

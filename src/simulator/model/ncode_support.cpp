@@ -2,23 +2,11 @@
 
 #include "platform/text.h"
 
+#include <array>
+
 namespace vantrel::ncode {
 
 namespace {
-
-// Label numbers used by these subsystems lie well below this bound.
-constexpr int kLabelNames = 140;
-
-const std::array<std::string, kLabelNames>& labelNames()
-{
-    static const std::array<std::string, kLabelNames> names = [] {
-        std::array<std::string, kLabelNames> out;
-        for (int i = 0; i < kLabelNames; ++i)
-            out[static_cast<std::size_t>(i)] = "StaticText" + decimalText(i);
-        return out;
-    }();
-    return names;
-}
 
 constexpr std::array<int, 40> kChannelSlots = {
     0,  1,  2,  4,  5,  6,  7,  9,  10, 11, // channels 1 to 10
@@ -29,23 +17,10 @@ constexpr std::array<int, 40> kChannelSlots = {
 
 } // namespace
 
-Label& label(const CBPLLDataWin& win, int n)
+void writeBits(const CBPLLDataWin& win, std::span<const std::string_view> row, unsigned bits)
 {
-    if (n >= 0 && n < kLabelNames)
-        return win.get<Label>(labelNames()[static_cast<std::size_t>(n)]);
-    return win.get<Label>("StaticText" + decimalText(n));
-}
-
-void writeBits(const CBPLLDataWin& win, int first, int count, unsigned bits)
-{
-    for (int k = 0; k < count; ++k)
-        label(win, first + k).setText((bits >> k) & 1u ? "1" : "0");
-}
-
-void setVisibleRange(const CBPLLDataWin& win, int first, int last, bool visible)
-{
-    for (int n = first; n <= last; ++n)
-        label(win, n).setVisible(visible);
+    for (std::size_t k = 0; k < row.size(); ++k)
+        win.get<Label>(row[k]).setText((bits >> k) & 1u ? "1" : "0");
 }
 
 std::int64_t channelFromPopup(const CBPLLDataWin& win)
@@ -67,7 +42,5 @@ unsigned bcdPins(int code)
     const auto c = static_cast<unsigned>(code);
     return (c % 10) | ((c / 10 % 10) << 4) | ((c / 100 % 10) << 8);
 }
-
-std::string decimalText(std::int64_t value) { return integerToText(value); }
 
 } // namespace vantrel::ncode

@@ -1,25 +1,17 @@
 #pragma once
-// Helpers shared by the variant profiles, the channel-to-N tables, the
-// pin-state builders and the ROM conversions of the simulator window.
+// Helpers shared by the channel-to-N tables, the pin-state builders and the
+// ROM conversions of the simulator window.
 #include "simulator/CBPLLDataWin.h"
 
-#include <array>
 #include <cstdint>
-#include <string>
+#include <span>
 #include <string_view>
 
 namespace vantrel::ncode {
 
-// The window's label "StaticText<n>", looked up by number without building
-// the name each time.
-Label& label(const CBPLLDataWin& win, int n);
-
-// Sets the texts of `count` consecutive labels from "StaticText<first>" on,
-// each "1" or "0" after bits 0, 1, ... of `bits`.
-void writeBits(const CBPLLDataWin& win, int first, int count, unsigned bits);
-
-// Visibility of the consecutive labels first..last, in ascending order.
-void setVisibleRange(const CBPLLDataWin& win, int first, int last, bool visible);
+// Sets the texts of the labels of `row`, each "1" or "0" after bits 0, 1,
+// ... of `bits`.
+void writeBits(const CBPLLDataWin& win, std::span<const std::string_view> row, unsigned bits);
 
 // The channel popup's text read as a number and truncated toward zero.
 std::int64_t channelFromPopup(const CBPLLDataWin& win);
@@ -39,8 +31,5 @@ int canonicalCode(std::string_view text, std::size_t maxDigits);
 // BCD weighting of a code 0..399 over ten pins: units in bits 0..3, tens in
 // bits 4..7, the two low bits of the hundreds in bits 8..9.
 unsigned bcdPins(int code);
-
-// Decimal text of a whole number, through the program's one conversion.
-std::string decimalText(std::int64_t value);
 
 } // namespace vantrel::ncode

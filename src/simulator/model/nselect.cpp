@@ -1,56 +1,56 @@
 #include "simulator/CBPLLDataWin.h"
 
 #include "platform/text.h"
-#include "simulator/model/ncode_profiles.h"
-#include "simulator/model/ncode_support.h"
+#include "simulator/control_rows.h"
+#include "simulator/model/variants.h"
+
+#include <span>
 
 // Channel and N code selection.
 
 namespace vantrel {
 
-namespace {
-
-constexpr int kFirstPinState = 29;
-constexpr int kLastPinState = 38;
-
-} // namespace
-
 void CBPLLDataWin::Ncodeselect()
 {
-    using ncode::RomConversion;
+    using controlrows::kPinStates;
+    using variants::RomConversion;
 
     isBCDROM140 = false;
     isLEDrom140 = false;
     isBCDrom039 = false;
     TRshift = false;
     const std::string variant = PopupMenu1().text();
-    ncode::setVisibleRange(*this, kFirstPinState, kLastPinState, true);
-    StaticText35().setItalic(false);
-    StaticText35().setBold(false);
-    StaticText36().setItalic(false);
-    StaticText36().setBold(false);
+    controlrows::setVisible(*this, kPinStates, true);
+    for (auto name : controlrows::kFixedPinStates) {
+        get<Label>(name).setItalic(false);
+        get<Label>(name).setBold(false);
+    }
     StaticText57().setVisible(false);
-    ncode::setVisibleRange(*this, 70, 79, false);
+    controlrows::setVisible(*this, controlrows::kRomPins, false);
     StaticText80().setVisible(false);
     StaticText81().setVisible(false);
     StaticText12().setVisible(false);
 
-    const auto* p = ncode::findVariant(variant);
+    const auto* p = variants::find(variant);
     if (!p) {
         Ncodeselectpt2();
     } else if (!p->txTable) {
         // The prompt row: no code, an empty row.
-        for (int n = kFirstPinState; n <= kLastPinState; ++n)
-            ncode::label(*this, n).setText("");
+        controlrows::setTexts(*this, kPinStates, "");
     } else if (p->rom == RomConversion::NoRom) {
         // Pins beyond the chip's programming bits are hidden.
-        ncode::setVisibleRange(*this, kFirstPinState + p->bits, kLastPinState, false);
-        if (p->boldMarks > 0) {
-            for (int k = 0; k < p->boldMarks; ++k) {
-                Label& fixed = ncode::label(*this, 35 + k);
-                fixed.setItalic(true);
-                fixed.setBold(true);
-            }
+        controlrows::setVisible(*this, std::span(kPinStates).subspan(static_cast<std::size_t>(p->bits)), false);
+        // Pins the chip fixes are marked, and the note says why.
+        bool anyFixed = false;
+        for (std::size_t k = 0; k < p->fixedPins.size(); ++k) {
+            if (p->fixedPins[k].empty())
+                continue;
+            Label& fixed = get<Label>(controlrows::kFixedPinStates[k]);
+            fixed.setItalic(true);
+            fixed.setBold(true);
+            anyFixed = true;
+        }
+        if (anyFixed) {
             StaticText57().setVisible(true);
             StaticText57().setText(std::string(p->note));
         }

@@ -1,20 +1,22 @@
 #include "simulator/CBPLLDataWin.h"
 
-#include "simulator/model/ncode_profiles.h"
-#include "simulator/model/ncode_support.h"
+#include "platform/text.h"
+#include "simulator/control_rows.h"
+#include "simulator/model/variants.h"
+
+#include <array>
+#include <span>
 
 // PLL type profiles: range text, coding mode and flags, pin numbers.
 
 namespace vantrel {
 
-using ncode::Coding;
-using ncode::findVariant;
-using ncode::label;
+using variants::Coding;
 
 void CBPLLDataWin::displayPLLcodeRange()
 {
     // A text of no row leaves the range as it was.
-    if (const auto* p = findVariant(PopupMenu1().text()))
+    if (const auto* p = variants::find(PopupMenu1().text()))
         StaticText2().setText(std::string(p->rangeText));
 }
 
@@ -24,7 +26,7 @@ struct ModeTexts {
     const char* heading;
     const char* caption;
     const char* group;
-    std::array<const char*, 6> upperWeights; // StaticText46 to StaticText51
+    std::array<const char*, 6> modeWeights; // the bit values from column 4 on
 };
 
 constexpr ModeTexts kBinaryTexts{"Binary Code", "Binary Value:", "Binary PLL Code:",
@@ -33,66 +35,66 @@ constexpr ModeTexts kBcdTexts{"BCD Code", "BCD Value:", "BCD PLL Code:", {"10", 
 constexpr ModeTexts kNoModeTexts{"Binary / BCD Code", "Binary / BCD Value:", "Binary / BCD PLL Code:",
                                  {"16", "32", "64", "128", "256", "512"}};
 
-// Bit values of the first tab and the block diagram's pin rows.
-constexpr int kFirstBitValue = 42;
-constexpr int kLastBitValue = 51;
-constexpr int kFirstDiagramLabel = 93;
-constexpr int kLastDiagramLabel = 114;
+// The second tab's state and bit-value rows with their captions.
+void setDiagramPinRowsVisible(const CBPLLDataWin& w, bool visible)
+{
+    w.StaticText93().setVisible(visible);
+    controlrows::setVisible(w, controlrows::kDiagramStates, visible);
+    w.StaticText104().setVisible(visible);
+    controlrows::setVisible(w, controlrows::kDiagramBitValues, visible);
+}
 
 } // namespace
 
 void CBPLLDataWin::changetoBCDorBinary()
 {
+    using controlrows::kBitValues;
     const std::string variant = PopupMenu1().text();
 
     Binary = false;
     BCD = false;
     OutOfRange = false;
     InternalPLLcode = false;
-    for (int n = kFirstBitValue; n <= kLastBitValue; ++n)
-        label(*this, n).setEnabled(true);
-    ncode::setVisibleRange(*this, kFirstDiagramLabel, kLastDiagramLabel, true);
+    controlrows::setEnabled(*this, kBitValues, true);
+    setDiagramPinRowsVisible(*this, true);
 
-    if (const auto* p = findVariant(variant); p && p->coding != Coding::None) {
+    if (const auto* p = variants::find(variant); p && p->coding != Coding::None) {
         Binary = p->coding == Coding::Binary;
         BCD = p->coding == Coding::BCD;
         OutOfRange = p->outOfRange;
         InternalPLLcode = p->internalCode;
-        for (int n = kFirstBitValue + p->bits; n <= kLastBitValue; ++n)
-            label(*this, n).setEnabled(false);
+        controlrows::setEnabled(*this, std::span(kBitValues).subspan(static_cast<std::size_t>(p->bits)), false);
     }
 
     const ModeTexts& texts = Binary ? kBinaryTexts : BCD ? kBcdTexts : kNoModeTexts;
     ListBox1().setHeading(2, texts.heading);
     StaticText41().setText(texts.caption);
     GroupBox2().setCaption(texts.group);
-    for (std::size_t i = 0; i < texts.upperWeights.size(); ++i)
-        label(*this, 46 + static_cast<int>(i)).setText(texts.upperWeights[i]);
-    if (!Binary && !BCD) {
-        for (int n = kFirstBitValue; n <= kLastBitValue; ++n)
-            label(*this, n).setEnabled(false);
-    }
+    for (std::size_t i = 0; i < texts.modeWeights.size(); ++i)
+        get<Label>(kBitValues[controlrows::kFirstModeWeight + i]).setText(texts.modeWeights[i]);
+    if (!Binary && !BCD)
+        controlrows::setEnabled(*this, kBitValues, false);
 
     if (InternalPLLcode)
-        ncode::setVisibleRange(*this, kFirstDiagramLabel, kLastDiagramLabel, false);
+        setDiagramPinRowsVisible(*this, false);
 }
 
 void CBPLLDataWin::changePLLpinout()
 {
-    const auto* p = findVariant(PopupMenu1().text());
+    const auto* p = variants::find(PopupMenu1().text());
     if (!p)
         return;
     // Columns from the bit of weight 1; those beyond the variant's bits are
     // emptied so no pin of an earlier variant stays.
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < static_cast<int>(controlrows::kPinNumbers.size()); ++k) {
         std::string text;
         if (k < p->bits) {
-            if (p->topBitFromInverter && k == p->bits - 1)
+            if (p->pins.topBitFromInverter && k == p->bits - 1)
                 text = "*";
             else
-                text = ncode::decimalText(p->firstPin + p->pinStep * k);
+                text = integerToText(p->pins.first + p->pins.step * k);
         }
-        label(*this, 18 + k).setText(std::move(text));
+        get<Label>(controlrows::kPinNumbers[static_cast<std::size_t>(k)]).setText(std::move(text));
     }
 }
 

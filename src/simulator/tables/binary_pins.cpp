@@ -1,18 +1,15 @@
 #include "simulator/CBPLLDataWin.h"
 
+#include "simulator/control_rows.h"
 #include "simulator/model/ncode_support.h"
+#include "simulator/model/variants.h"
 
-// Binary pin states: the N read-out's code on the ten pin-state labels,
-// StaticText29 for weight 1 up to StaticText38 for weight 512.
+// Binary pin states: the N read-out's code on the ten pin-state labels, from
+// weight 1 up to weight 512.
 
 namespace vantrel {
 
-namespace {
-
-constexpr int kFirstPinState = 29;
-constexpr int kLastPinState = 38;
-
-} // namespace
+using controlrows::kPinStates;
 
 void CBPLLDataWin::buildBinaryNcodeListpt1()
 {
@@ -20,20 +17,18 @@ void CBPLLDataWin::buildBinaryNcodeListpt1()
     // handed on and reported there.
     const std::string s = StaticText56().text();
     if (s.empty()) {
-        for (int n = kFirstPinState; n <= kLastPinState; ++n)
-            ncode::label(*this, n).setText("");
+        controlrows::setTexts(*this, kPinStates, "");
     } else if (const int code = ncode::canonicalCode(s, 3); code >= 0 && code <= 256) {
-        ncode::writeBits(*this, kFirstPinState, 10, static_cast<unsigned>(code));
+        ncode::writeBits(*this, kPinStates, static_cast<unsigned>(code));
     } else {
         buildBinaryNcodeListpt2();
     }
 
-    // Pins that the two MB8719 variants fix in hardware, whatever the code.
-    if (PopupMenu1().text() == "MB8719 (Pin10 high)")
-        StaticText35().setText("'1'");
-    if (PopupMenu1().text() == "MB8719 (Pin10 low)") {
-        StaticText35().setText("'0'");
-        StaticText36().setText("'1'");
+    // Pins that the chip fixes in hardware, whatever the code.
+    if (const auto* v = variants::find(PopupMenu1().text())) {
+        for (std::size_t k = 0; k < v->fixedPins.size(); ++k)
+            if (!v->fixedPins[k].empty())
+                get<Label>(controlrows::kFixedPinStates[k]).setText(std::string(v->fixedPins[k]));
     }
 }
 
@@ -41,7 +36,7 @@ void CBPLLDataWin::buildBinaryNcodeListpt2()
 {
     const std::string s = StaticText56().text();
     if (const int code = ncode::canonicalCode(s, 3); code >= 257 && code <= 512) {
-        ncode::writeBits(*this, kFirstPinState, 10, static_cast<unsigned>(code));
+        ncode::writeBits(*this, kPinStates, static_cast<unsigned>(code));
         return;
     }
     messages().show("Binary code out of range,  unable to display states");

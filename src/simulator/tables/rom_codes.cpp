@@ -1,28 +1,29 @@
 #include "simulator/CBPLLDataWin.h"
 
+#include "platform/text.h"
+#include "simulator/control_rows.h"
 #include "simulator/model/ncode_support.h"
 
 #include <array>
+#include <span>
 
 // ROM input codes: for chips that hold the channel table in an internal ROM,
-// the code on the ROM inputs replaces the pin-state row. P0..P9 are
-// StaticText70..StaticText79; the code in decimal goes between the brackets.
+// the code on the ROM inputs P0..P9 replaces the pin-state row; the code in
+// decimal goes between the brackets.
 
 namespace vantrel {
 
 namespace {
 
-constexpr int kFirstPinState = 29;
-constexpr int kLastPinState = 38;
-constexpr int kP0 = 70;
+using controlrows::kRomPins;
 
 // Swaps the pin-state row for the first `shownPins` ROM pins, the bracketed
 // code, its brackets and the note on them. The other ROM pins keep their
 // visibility.
-void showRomRow(CBPLLDataWin& win, int shownPins)
+void showRomRow(CBPLLDataWin& win, std::size_t shownPins)
 {
-    ncode::setVisibleRange(win, kFirstPinState, kLastPinState, false);
-    ncode::setVisibleRange(win, kP0, kP0 + shownPins - 1, true);
+    controlrows::setVisible(win, controlrows::kPinStates, false);
+    controlrows::setVisible(win, std::span(kRomPins).first(shownPins), true);
     win.StaticText80().setVisible(true);
     win.StaticText81().setVisible(true);
     win.StaticText12().setVisible(true);
@@ -31,8 +32,8 @@ void showRomRow(CBPLLDataWin& win, int shownPins)
 // The channel number in BCD on all ten pins, then the code in brackets.
 void writeBcdRom(CBPLLDataWin& win, int code)
 {
-    ncode::writeBits(win, kP0, 10, ncode::bcdPins(code));
-    win.StaticText80().setText(ncode::decimalText(code));
+    ncode::writeBits(win, kRomPins, ncode::bcdPins(code));
+    win.StaticText80().setText(integerToText(code));
 }
 
 // LED display lines of the channel's two digits: the units digit's lit
@@ -49,10 +50,9 @@ unsigned ledCode(int channel)
 // The eight display lines on P0..P7; the ROM has no P8 or P9 inputs.
 void writeLedRom(CBPLLDataWin& win, unsigned value)
 {
-    ncode::writeBits(win, kP0, 8, value);
-    ncode::label(win, kP0 + 8).setText("0");
-    ncode::label(win, kP0 + 9).setText("0");
-    win.StaticText80().setText(ncode::decimalText(value));
+    ncode::writeBits(win, std::span(kRomPins).first(8), value);
+    controlrows::setTexts(win, std::span(kRomPins).subspan(8), "0");
+    win.StaticText80().setText(integerToText(value));
 }
 
 constexpr const char* kLedGuard = "isLEDrom140 is not true! The 'ConvertNcodetoLEDROM140' Function should not have "
