@@ -57,6 +57,9 @@ public:
     {
         view()->setTracking(c.design().boolean("AllowLiveScrolling", true));
         QObject::connect(view(), &QSlider::valueChanged, view(), [this](int v) { act([this, v] { model().setValue(v); }); });
+        // Once the user lets go (and a slider without live scrolling has
+        // passed on its last value), the model's value is shown again.
+        QObject::connect(view(), &QSlider::sliderReleased, view(), [this] { act([] {}); }, Qt::QueuedConnection);
     }
 
 protected:
@@ -64,7 +67,9 @@ protected:
     {
         QSlider* slider = view();
         slider->setRange(model().minimum(), std::max(model().minimum(), model().maximum()));
-        slider->setValue(model().value());
+        // The handle stays under the user's pointer while it is dragged.
+        if (!slider->isSliderDown())
+            slider->setValue(model().value());
         slider->setSingleStep(model().lineStep());
         slider->setPageStep(model().pageStep());
     }

@@ -99,6 +99,26 @@ public:
         }
     }
 
+    void syncRows(bool reset) override
+    {
+        QTableWidget* table = view();
+        const QSignalBlocker block(table);
+        const bool newColumns = table->columnCount() != model().columnCount();
+        syncHeadings();
+        if (newColumns)
+            applyColumnWidths();
+        // Rows removed on the way start the table again (no selection or
+        // current cell carried over), as when each change is shown at once;
+        // otherwise the cells are brought up to date where they stand. The
+        // rows go in together, not one by one.
+        if (reset)
+            table->setRowCount(0);
+        if (table->rowCount() != model().rowCount())
+            table->setRowCount(model().rowCount());
+        for (int row = 0; row < model().rowCount(); ++row)
+            fillRow(row);
+    }
+
 protected:
     void show() override
     {

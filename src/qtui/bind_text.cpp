@@ -75,6 +75,8 @@ protected:
     void show() override
     {
         const QString text = QString::fromStdString(model().text());
+        // The same text leaves the field alone: the cursor and selection of
+        // a user typing in it stay where they are.
         if (view()->text() != text) {
             limit_->setCurrent(text);
             view()->setFieldText(text);

@@ -23,6 +23,8 @@ void ControlBinding::sync()
 
 void ControlBinding::rowsChanged(What, int, int) { sync(); }
 
+void ControlBinding::syncRows(bool) {}
+
 void ControlBinding::place(const Rect& r)
 {
     if (widget_)

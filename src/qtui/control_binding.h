@@ -50,6 +50,9 @@ public:
     // One change to the control's rows, shown at once: only what changed
     // where the kind can tell. By default the whole state is shown again.
     virtual void rowsChanged(What what, int row, int col);
+    // Shows every row in one batch, once for all the row changes of a user's
+    // action; `reset` when the rows were removed on the way.
+    virtual void syncRows(bool reset);
     // Stands the widget where the control is placed (window coordinates).
     virtual void place(const Rect& placed);
 

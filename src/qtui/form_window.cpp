@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace vantrel {
 
@@ -28,6 +29,7 @@ FormWindow::~FormWindow()
     form_->setObserver(nullptr);
     // The widgets go before the model they point into, and before the
     // bindings their signals reach.
+    dirty_.clear();
     delete content_;
     content_ = nullptr;
     entries_.clear();
@@ -86,7 +88,8 @@ FormWindow::Entry* FormWindow::entryFor(const Control* control)
 void FormWindow::userAction(Control* control, const std::function<void()>& action)
 {
     // Keeps this view (and any other window let go meanwhile) alive until
-    // the outermost action is over, also when a handler opens a message box.
+    // the outermost action is over, also when a handler opens a message box;
+    // the widgets are brought up to date when it ends.
     const ActionScope scope;
     try {
         action();
@@ -98,7 +101,7 @@ void FormWindow::userAction(Control* control, const std::function<void()>& actio
     // The model may have refused or changed what the user did: show its state.
     if (control)
         if (Entry* e = entryFor(control))
-            e->binding->sync();
+            markDirty(*e);
 }
 
 void FormWindow::act(Control& control, const std::function<void()>& action) { userAction(&control, action); }
@@ -118,6 +121,7 @@ void FormWindow::report(const std::string& text)
 
 void FormWindow::onModelChange(Control* control, What what, int row, int col)
 {
+    // The window itself (title, size, shown or closed) follows at once.
     if (!control) {
         syncWindow();
         return;
@@ -125,16 +129,57 @@ void FormWindow::onModelChange(Control* control, What what, int row, int col)
     Entry* e = entryFor(control);
     if (!e)
         return;
-    if (what == What::State) {
-        e->binding->sync();
-        // Another control's shown state depends on this one's visible flag
-        // and on a tab panel's page.
-        if (control->visible() != e->modelVisible || control->kind() == Kind::TabPanel) {
-            e->modelVisible = control->visible();
-            refreshVisibility();
+    // Another control's shown state depends on this one's visible flag and
+    // on a tab panel's page.
+    const bool visibility = what == What::State && (control->visible() != e->modelVisible || control->kind() == Kind::TabPanel);
+    if (visibility)
+        e->modelVisible = control->visible();
+    if (ActionScope::deferringSync()) {
+        visibilityDirty_ = visibilityDirty_ || visibility;
+        if (what != What::State) {
+            e->rowsDirty = true;
+            e->rowsReset = e->rowsReset || what == What::Rows;
         }
-    } else {
+        markDirty(*e);
+        return;
+    }
+    if (what == What::State)
+        e->binding->sync();
+    else
         e->binding->rowsChanged(what, row, col);
+    if (visibility)
+        refreshVisibility();
+}
+
+void FormWindow::markDirty(Entry& e)
+{
+    if (!e.dirty) {
+        e.dirty = true;
+        dirty_.push_back(static_cast<std::size_t>(&e - entries_.data()));
+    }
+    if (!syncQueued_) {
+        syncQueued_ = true;
+        ActionScope::syncWhenDone(this, [this] { syncPending(); });
+    }
+}
+
+void FormWindow::syncPending()
+{
+    syncQueued_ = false;
+    if (!content_)
+        return; // going: nothing left to show
+    const auto dirty = std::exchange(dirty_, {});
+    for (std::size_t i : dirty)
+        entries_[i].dirty = false;
+    // Pages and hidden parents first, so a widget shown by this action takes
+    // its state (and the keyboard focus) already shown.
+    if (std::exchange(visibilityDirty_, false))
+        refreshVisibility();
+    for (std::size_t i : dirty) {
+        Entry& e = entries_[i];
+        if (std::exchange(e.rowsDirty, false))
+            e.binding->syncRows(std::exchange(e.rowsReset, false));
+        e.binding->sync();
     }
 }
 

@@ -6,6 +6,11 @@
 // the user's actions call the same model setters that code uses. An
 // exception thrown by the model while handling a user's action is caught at
 // the Qt boundary and reported once through the message service.
+//
+// While a user's action runs, the view only notes which controls changed and
+// brings each of their widgets up to date once, when the outermost action
+// has returned (see ActionScope); a change made outside any action shows at
+// once.
 #include "form/form.h"
 #include "platform/services.h"
 #include "qtui/control_binding.h"
@@ -66,6 +71,11 @@ private:
     struct Entry {
         std::unique_ptr<ControlBinding> binding;
         bool modelVisible = true;
+        // Waiting for the end of the running action: the state, the rows,
+        // and whether the rows were removed on the way.
+        bool dirty = false;
+        bool rowsDirty = false;
+        bool rowsReset = false;
     };
 
     void build();
@@ -76,6 +86,9 @@ private:
     QImage picture(const std::string& name) const override;
 
     void onModelChange(Control* control, What what, int row, int col);
+    void markDirty(Entry& entry);
+    // Brings the widgets of the controls changed during the action up to date.
+    void syncPending();
     void syncWindow();
     void refreshVisibility();
     void applyFormSize();
@@ -99,6 +112,10 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<const Control*, std::size_t> index_;
     bool closing_ = false;
+    // Changed while an action runs, in the order first noted.
+    std::vector<std::size_t> dirty_;
+    bool visibilityDirty_ = false;
+    bool syncQueued_ = false;
 };
 
 } // namespace vantrel
