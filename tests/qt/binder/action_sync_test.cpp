@@ -4,6 +4,8 @@
 // show theirs at once, and a widget the user is operating is left alone.
 #include "qt/binder/binder_fixture.h"
 #include "qtui/action_scope.h"
+#include "qtui/app_services.h"
+#include "qtui/app_windows.h"
 #include "qtui/qt_services.h"
 
 #include <QAbstractItemModel>
@@ -224,6 +226,38 @@ TEST_F(Binder, SliderHeldByTheUserStaysUnderThePointerUntilLetGo)
     slider->setSliderDown(false);
     ASSERT_TRUE(waitFor([&] { return slider->value() == 70; }));
     EXPECT_EQ(form->get<Slider>("Slider1").value(), 70);
+}
+
+// A handler that paints or pictures a window before it returns (the splash's
+// progress line, the print and save commands) gets what it has changed.
+TEST_F(Binder, RepaintAndWindowPictureInsideAnActionShowItsChangesSoFar)
+{
+    build({
+        row(Kind::Label, "Progress", 10, 10, 200, 20, "Starting"),
+        row(Kind::Rectangle, "Marker", 10, 40, 40, 40, {}, {{"Visible", false}, {"FillColor", Color{0x0000FF}}}),
+    });
+    view.reset(); // the host makes the window's view
+    QtWindowHost host(messages);
+    QtWindowPicture pictures([&host](Form& f) -> QWidget* { return host.viewOf(f); });
+    host.show(*form);
+    FormWindow* shown = host.viewOf(*form);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(waitExposed(shown));
+
+    QString painted;
+    QColor marker;
+    {
+        const ActionScope action;
+        form->get<Label>("Progress").setText("Loading");
+        host.repaintNow(form->get<Label>("Progress"));
+        painted = shown->widgetAs<QLabel>("Progress")->text();
+        form->get<Control>("Marker").setVisible(true);
+        const auto picture = pictures.ScreenShot(*form);
+        ASSERT_NE(picture, nullptr);
+        marker = QColor(static_cast<const QtPicture&>(*picture).pixmap().toImage().pixel(30, 60));
+    }
+    EXPECT_EQ(painted, "Loading");
+    EXPECT_EQ(marker, QColor(0, 0, 0xFF));
 }
 
 } // namespace
