@@ -44,14 +44,17 @@ public:
     // The widget showing the control; nullptr for a kind without one.
     QWidget* widget() const { return widget_; }
 
-    // Shows the control's whole state (its rows aside) with the widget's
-    // signals blocked, so the view raises no model event of its own.
+    // Shows the control's state with the widget's signals blocked, so the
+    // view raises no model event of its own. A list refills its cells here
+    // only when its number of rows differs: row changes come through the
+    // two calls below.
     void sync();
     // One change to the control's rows, shown at once: only what changed
     // where the kind can tell. By default the whole state is shown again.
     virtual void rowsChanged(What what, int row, int col);
     // Shows every row in one batch, once for all the row changes of a user's
-    // action; `reset` when the rows were removed on the way.
+    // action, before `sync`; `reset` when the rows were removed on the way.
+    // Nothing by default: `sync` shows a popup's rows.
     virtual void syncRows(bool reset);
     // Stands the widget where the control is placed (window coordinates).
     virtual void place(const Rect& placed);
