@@ -1,5 +1,7 @@
 #include "qtui/app_services.h"
 
+#include "qtui/action_scope.h"
+
 
 #include <QCoreApplication>
 #include <QDir>
@@ -126,6 +128,7 @@ bool QtPrefsFile::writeAll(const std::string& bytes)
 std::optional<std::string> QtSaveFileDialog::askSaveFile(const std::string& prompt, const std::string& suggestedName,
                                                          const std::string& title)
 {
+    const ActionScope::NestedLoop loop;
     QFileDialog dialog(nullptr, QString::fromStdString(title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -149,6 +152,8 @@ std::unique_ptr<Picture> QtWindowPicture::ScreenShot(Form& window)
     QWidget* view = viewOf_ ? viewOf_(window) : nullptr;
     if (!view)
         return nullptr;
+    // The picture shows what the running action has done so far.
+    ActionScope::syncNow();
     QPixmap pixmap = view->grab();
     if (pixmap.isNull())
         return nullptr;
@@ -190,6 +195,7 @@ bool QtPrintService::choosePrinter()
 {
     if (preset_)
         return true;
+    const ActionScope::NestedLoop loop;
     chosen_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(chosen_.get(), nullptr);
     if (dialog.exec() != QDialog::Accepted) {

@@ -220,6 +220,8 @@ Form* QtWindowHost::frontmost() const
 
 void QtWindowHost::repaintNow(Control& control)
 {
+    // What the running action has changed is painted too.
+    ActionScope::syncNow();
     if (auto* view = viewOf(control.form()))
         if (auto* w = view->widget(control))
             w->repaint();

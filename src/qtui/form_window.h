@@ -1,12 +1,19 @@
 #pragma once
 // The generic view of a form: one top-level window showing any Form, built
-// from its controls in creation order. Model changes are pushed into the
-// widgets under signal blockers, so the view never raises a model event of
-// its own; the user's actions call the same model setters that code uses.
-// An exception thrown by the model while handling a user's action is caught
-// at the Qt boundary and reported once through the message service.
+// from its controls in creation order, each control shown by its kind's
+// binding (control_binding.h). Model changes are pushed into the widgets
+// under signal blockers, so the view never raises a model event of its own;
+// the user's actions call the same model setters that code uses. An
+// exception thrown by the model while handling a user's action is caught at
+// the Qt boundary and reported once through the message service.
+//
+// While a user's action runs, the view only notes which controls changed and
+// brings each of their widgets up to date once, when the outermost action
+// has returned (see ActionScope); a change made outside any action shows at
+// once.
 #include "form/form.h"
 #include "platform/services.h"
+#include "qtui/control_binding.h"
 
 #include <QImage>
 #include <QMenuBar>
@@ -20,14 +27,12 @@
 #include <unordered_map>
 #include <vector>
 
-class QTimer;
-
 namespace vantrel {
 
 // The Qt window kind of a window design's `Type`: document, floating or box.
 Qt::WindowFlags windowFlagsFor(const WindowDesign& design);
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, private BindingHost {
     Q_OBJECT
 public:
     // Looks a picture up by name; a null image means "no picture".
@@ -41,7 +46,7 @@ public:
 
     Form& form() const { return *form_; }
     // The content area: the form's window coordinates start at its top-left.
-    QWidget* content() const { return content_; }
+    QWidget* content() const override { return content_; }
     // The widget showing a control, nullptr for a timer or an unknown name.
     QWidget* widget(std::string_view name) const;
     QWidget* widget(const Control& control) const;
@@ -64,21 +69,27 @@ protected:
 
 private:
     struct Entry {
-        Control* control = nullptr;
-        QWidget* widget = nullptr;
-        QTimer* timer = nullptr;
+        std::unique_ptr<ControlBinding> binding;
         bool modelVisible = true;
-        int focusRequests = 0;
+        // Waiting for the end of the running action: the state, the rows,
+        // and whether the rows were removed on the way.
+        bool dirty = false;
+        bool rowsDirty = false;
+        bool rowsReset = false;
     };
 
     void build();
-    void createWidget(Entry& entry);
     Entry* entryFor(const Control* control);
 
+    // BindingHost
+    void act(Control& control, const std::function<void()>& action) override;
+    QImage picture(const std::string& name) const override;
+
     void onModelChange(Control* control, What what, int row, int col);
+    void markDirty(Entry& entry);
+    // Brings the widgets of the controls changed during the action up to date.
+    void syncPending();
     void syncWindow();
-    void syncControl(Entry& entry);
-    void syncRows(Entry& entry, What what, int row, int col);
     void refreshVisibility();
     void applyFormSize();
     void applySizeLimits();
@@ -89,7 +100,7 @@ private:
 
     // Runs a user's action on the model; reports what it throws and shows the
     // control's model state again afterwards.
-    template <class F> void userAction(Control* control, F&& action);
+    void userAction(Control* control, const std::function<void()>& action);
     void report(const std::string& text);
 
     std::unique_ptr<Form> owned_;
@@ -101,6 +112,10 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<const Control*, std::size_t> index_;
     bool closing_ = false;
+    // Changed while an action runs, in the order first noted.
+    std::vector<std::size_t> dirty_;
+    bool visibilityDirty_ = false;
+    bool syncQueued_ = false;
 };
 
 } // namespace vantrel

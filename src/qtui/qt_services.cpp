@@ -16,6 +16,9 @@ namespace vantrel {
 
 void QtMessageService::show(const std::string& text)
 {
+    // The windows show what the handler has done so far, and actions inside
+    // the box's loop show theirs as they return.
+    const ActionScope::NestedLoop loop;
     QWidget* asking = parent_ ? parent_.data() : QApplication::activeWindow();
     if (asking)
         asking = asking->window();

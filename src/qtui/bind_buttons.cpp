@@ -1,0 +1,102 @@
+// The button kinds: push button, radio button, check box, disclosure triangle.
+#include "qtui/control_binding.h"
+#include "qtui/form_widgets.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+class PushButtonBinding : public KindBinding<PushButton, QPushButton> {
+public:
+    PushButtonBinding(Control& c, BindingHost& host) : KindBinding(c, host)
+    {
+        QPushButton* button = view();
+        button->setAutoDefault(false);
+        setDesignFont(button, c);
+        QObject::connect(button, &QPushButton::clicked, button, [this] { act([this] { model().push(); }); });
+        // Return reaches a default button only inside a dialog; a form
+        // window is a plain widget, so the keys are wired here, on the
+        // content area (always shown with its window).
+        const bool isDefault = c.design().boolean("Default");
+        button->setDefault(isDefault);
+        std::vector<QKeySequence> keys;
+        if (isDefault)
+            keys = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+        if (c.design().boolean("Cancel"))
+            keys.push_back(QKeySequence(Qt::Key_Escape));
+        for (const auto& key : keys) {
+            auto* shortcut = new QShortcut(key, host.content());
+            QObject::connect(shortcut, &QShortcut::activated, button, [this, button] {
+                if (button->isEnabled() && !button->isHidden())
+                    act([this] { model().push(); });
+            });
+        }
+    }
+
+protected:
+    void show() override { view()->setText(caption(model().caption())); }
+};
+
+// Radio buttons and check boxes: a caption and a tick.
+template <class M, class W> class TickBinding : public KindBinding<M, W> {
+protected:
+    TickBinding(Control& c, BindingHost& host) : KindBinding<M, W>(c, host)
+    {
+        setDesignFont(this->view(), c);
+    }
+    void show() override
+    {
+        this->view()->setText(caption(this->model().caption()));
+        this->view()->setChecked(this->model().value());
+    }
+};
+
+class RadioButtonBinding : public TickBinding<RadioButton, QRadioButton> {
+public:
+    RadioButtonBinding(Control& c, BindingHost& host) : TickBinding(c, host)
+    {
+        // The model keeps radio buttons of one parent exclusive; Qt's own
+        // exclusivity (per Qt parent, and refusing to clear) would fight it.
+        view()->setAutoExclusive(false);
+        QObject::connect(view(), &QRadioButton::clicked, view(), [this] { act([this] { model().setValue(true); }); });
+    }
+};
+
+class CheckBoxBinding : public TickBinding<CheckBox, QCheckBox> {
+public:
+    CheckBoxBinding(Control& c, BindingHost& host) : TickBinding(c, host)
+    {
+        QObject::connect(view(), &QCheckBox::clicked, view(),
+                         [this](bool checked) { act([this, checked] { model().setValue(checked); }); });
+    }
+};
+
+class DisclosureBinding : public KindBinding<DisclosureTriangle, DisclosureWidget> {
+public:
+    DisclosureBinding(Control& c, BindingHost& host) : KindBinding(c, host)
+    {
+        QObject::connect(view(), &DisclosureWidget::clicked, view(), [this] { act([this] { model().click(); }); });
+    }
+
+protected:
+    void show() override { view()->setOpen(model().value()); }
+};
+
+} // namespace
+
+std::unique_ptr<ControlBinding> bindPushButton(Control& c, BindingHost& host) { return std::make_unique<PushButtonBinding>(c, host); }
+std::unique_ptr<ControlBinding> bindRadioButton(Control& c, BindingHost& host) { return std::make_unique<RadioButtonBinding>(c, host); }
+std::unique_ptr<ControlBinding> bindCheckBox(Control& c, BindingHost& host) { return std::make_unique<CheckBoxBinding>(c, host); }
+std::unique_ptr<ControlBinding> bindDisclosureTriangle(Control& c, BindingHost& host)
+{
+    return std::make_unique<DisclosureBinding>(c, host);
+}
+
+} // namespace vantrel
