@@ -3,15 +3,21 @@
 #include "app/App.h"
 #include "app/BinaryMod.h"
 #include "app/web_pages.h"
-#include "fakes.h"
+#include "core/app/fake_host.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/fake_app_services.h"
+#include "support/fake_browser.h"
+#include "support/fake_messages.h"
+#include "support/fake_simulator_menu.h"
+#include "support/fake_timers.h"
+#include "support/memory_prefs_file.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 using namespace vantrel;
-using namespace vantrel::testing_fakes;
+using namespace vantrel::testing;
 
 namespace {
 
@@ -63,7 +69,7 @@ protected:
             .timers = timers,
             .windows = host,
             .prefs = prefs,
-            .makeUpdateSocket = [this] { return std::make_unique<FakeUpdate>(&checks); },
+            .makeUpdateSocket = [this] { return std::make_unique<FakeUpdateCheck>(&checks); },
             .tools = &tools,
             .simulatorMenu = &simMenu.services,
         });

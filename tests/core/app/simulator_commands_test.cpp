@@ -1,13 +1,14 @@
 // The simulator window's "Print..." and "Save jpeg..." commands.
-#include "fakes.h"
 #include "app/menu_bar.h"
 #include "simulator/CBPLLDataWin.h"
 #include "simulator/menu_commands.h"
+#include "support/fake_messages.h"
+#include "support/fake_simulator_menu.h"
 
 #include <gtest/gtest.h>
 
 using namespace vantrel;
-using namespace vantrel::testing_fakes;
+using namespace vantrel::testing;
 
 namespace {
 

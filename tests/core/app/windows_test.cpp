@@ -2,14 +2,15 @@
 #include "app/AboutWin.h"
 #include "app/SplashWin.h"
 #include "app/TermsWin.h"
-#include "fakes.h"
+#include "support/fake_browser.h"
+#include "support/fake_timers.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 using namespace vantrel;
-using namespace vantrel::testing_fakes;
+using namespace vantrel::testing;
 
 namespace {
 

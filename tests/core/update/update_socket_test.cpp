@@ -2,8 +2,10 @@
 // the close, a declared length, socket errors, bounds and time-outs, one
 // check at a time, and reports that never open inside the socket's handler
 // or inside each other.
-#include "fakes.h"
-
+#include "core/update/fake_socket.h"
+#include "support/fake_browser.h"
+#include "support/fake_messages.h"
+#include "support/fake_timers.h"
 #include "update/UpDateWin.h"
 #include "update/UpdateSocket.h"
 

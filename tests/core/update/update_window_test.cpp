@@ -1,7 +1,7 @@
 // The update window: its design, its resizing, filling it from a list, the
 // version popup and "Download".
-#include "fakes.h"
-
+#include "support/fake_browser.h"
+#include "support/fake_messages.h"
 #include "update/UpDateWin.h"
 
 #include <gtest/gtest.h>

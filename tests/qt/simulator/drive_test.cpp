@@ -1,11 +1,11 @@
 // A technician's road through the real simulator widgets: pick a variant and
 // a channel with the keyboard and mouse, read the labels, move the slider on
 // the block-diagram tab, and open the code list.
-#include "qt/binder/fake_messages.h"
 #include "qt/binder/gui_input.h"
 #include "platform/text.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/fake_messages.h"
 
 #include <QComboBox>
 #include <QLabel>

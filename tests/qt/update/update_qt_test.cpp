@@ -1,9 +1,9 @@
 // The update check over real sockets on 127.0.0.1: a QTcpServer scripted by
 // each test, and once a stock HTTP server serving a list file.
-#include "core/update/fakes.h"
-
 #include "qtui/form_window.h"
 #include "qtui/update_qt.h"
+#include "support/fake_browser.h"
+#include "support/fake_messages.h"
 #include "update/UpDateWin.h"
 
 #include <QComboBox>
