@@ -1,7 +1,6 @@
 #pragma once
 // The application on real widgets: recording fakes for its services and a
 // fixture that starts it against a preference file in a temporary folder.
-#include "app/BinaryMod.h"
 #include "qtui/app_shell.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
@@ -10,6 +9,7 @@
 #include "support/fake_browser.h"
 #include "support/fake_messages.h"
 #include "support/fake_simulator_menu.h"
+#include "support/prefs_bytes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,13 +31,7 @@ using testing::FakeExit;
 using testing::FakeMessages;
 using testing::FakeSaveDialog;
 using testing::FakeUpdateCheck;
-
-inline std::string defaultsFile(bool off)
-{
-    return BinaryMod::MakeLenField("VORLEX") + BinaryMod::MakeLenField("1.3.3") +
-           BinaryMod::MakeLenField(std::string("\0\0\1", 3) + (off ? "\1" : std::string(1, '\0')) +
-                                   std::string("\0\0\4\0\0\1\0", 7));
-}
+using testing::defaultsFile;
 
 inline void writeFile(const QString& path, const std::string& bytes)
 {

@@ -327,7 +327,7 @@ TEST_F(UpdateQtTest, HostileDownloadAddressOpensNothing)
     ASSERT_EQ(windows.size(), 1u);
     windows[0]->PushButton1().push();
     EXPECT_TRUE(browser.opened.empty());
-    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kRefusedAddressText)});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"This download address is not a web address (http or https) and was not opened."});
 }
 
 TEST_F(UpdateQtTest, SecondCheckWhileOneRunsMakesNoSecondConnection)
