@@ -2,6 +2,7 @@
 // with "Normal / TX" and with "RX" chosen (a variant without a receive table
 // runs its only table both times).
 #include "simulator/CBPLLDataWin.h"
+#include "support/fake_messages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,16 +11,10 @@ namespace {
 using vantrel::CBPLLDataWin;
 using vantrel::Event;
 
-class QuietMessages : public vantrel::MessageService {
-public:
-    void show(const std::string&) override { ++shown; }
-    int shown = 0;
-};
-
 // A window whose handlers do not run when the bench picks a variant, a
 // channel or the transmit/receive choice, so only the selection is timed.
 struct Window {
-    QuietMessages messages;
+    vantrel::testing::FakeMessages messages;
     CBPLLDataWin win{messages};
     Window()
     {
@@ -59,7 +54,7 @@ void BM_NcodeselectAllVariants(benchmark::State& state)
     state.counters["per_channel"] =
         benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
-    if (w.messages.shown != 0)
+    if (!w.messages.shown.empty())
         state.SkipWithError("a selection showed a message");
 }
 BENCHMARK(BM_NcodeselectAllVariants)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,9 @@
 // The simulator window's hot roads: a channel change on the first tab, a
 // variant change while the code list shows (40 channels rebuilt), and a
 // slider sweep across a variant's whole range on the second tab.
-#include "platform/services.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/fake_messages.h"
+#include "support/popup_rows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,29 +13,18 @@
 namespace {
 
 using vantrel::CBPLLDataWin;
-
-struct NoMessages : vantrel::MessageService {
-    void show(const std::string&) override {}
-};
-
-int rowOf(const CBPLLDataWin& w, std::string_view variant)
-{
-    const auto& rows = w.PopupMenu1().rows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i] == variant)
-            return static_cast<int>(i);
-    return 0;
-}
+using vantrel::testing::FakeMessages;
+using vantrel::testing::rowOf;
 
 // One variant of each coding: binary pins, BCD pins, BCD ROM, LED ROM.
 constexpr std::string_view kVariants[] = {"SM5104", "uPD858 (SSB)", "LC7130", "Cobra 25LTD", "LC7136/LC7137"};
 
 void BM_ChannelChange(benchmark::State& state)
 {
-    NoMessages messages;
+    FakeMessages messages;
     CBPLLDataWin w(messages);
     const std::string_view variant = kVariants[state.range(0)];
-    w.PopupMenu1().setSelectedRow(rowOf(w, variant));
+    w.PopupMenu1().setSelectedRow(rowOf(w.PopupMenu1(), variant));
     int channel = 0;
     for (auto _ : state) {
         channel = (channel + 1) % 40;
@@ -47,11 +37,11 @@ BENCHMARK(BM_ChannelChange)->DenseRange(0, 4);
 
 void BM_VariantChangeWithCodeList(benchmark::State& state)
 {
-    NoMessages messages;
+    FakeMessages messages;
     CBPLLDataWin w(messages);
     w.TabPanel1().setSelectedTab(2);
-    const int a = rowOf(w, kVariants[state.range(0)]);
-    const int b = rowOf(w, "PLL02A (SSB)");
+    const int a = rowOf(w.PopupMenu1(), kVariants[state.range(0)]);
+    const int b = rowOf(w.PopupMenu1(), "PLL02A (SSB)");
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
@@ -64,10 +54,10 @@ BENCHMARK(BM_VariantChangeWithCodeList)->DenseRange(0, 4)->Unit(benchmark::kMicr
 
 void BM_SliderSweep(benchmark::State& state)
 {
-    NoMessages messages;
+    FakeMessages messages;
     CBPLLDataWin w(messages);
     const std::string_view variant = kVariants[state.range(0)];
-    w.PopupMenu1().setSelectedRow(rowOf(w, variant));
+    w.PopupMenu1().setSelectedRow(rowOf(w.PopupMenu1(), variant));
     w.TabPanel1().setSelectedTab(1);
     auto& slider = w.Slider1();
     const int lo = slider.minimum();

@@ -3,36 +3,18 @@
 // read again to the same record.
 #include "app/BinaryMod.h"
 #include "app/prefs.h"
+#include "support/memory_prefs_file.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
-namespace {
-
-struct BytesFile : vantrel::PrefsFile {
-    std::optional<std::string> content;
-    bool exists() const override { return content.has_value(); }
-    std::optional<std::string> readAll(std::size_t maxBytes) const override
-    {
-        if (!content || content->size() > maxBytes)
-            return std::nullopt;
-        return content;
-    }
-    bool writeAll(const std::string& bytes) override
-    {
-        content = bytes;
-        return true;
-    }
-};
-
-} // namespace
+using vantrel::testing::MemoryPrefsFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    BytesFile file;
+    MemoryPrefsFile file;
     file.content = std::string(reinterpret_cast<const char*>(data), size);
 
     const std::string record = vantrel::VorPreffMod::ReadPreffs(&file);
@@ -44,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (prefs.DefaultOnly->DefaultOnlyPaths.size() > size + 1)
         std::abort();
 
-    BytesFile again;
+    MemoryPrefsFile again;
     if (!vantrel::VorPreffMod::WritePreffs(prefs.ToString(), &again))
         return 0; // too large to store: refused, nothing written
     vantrel::VantrelPrefs back;

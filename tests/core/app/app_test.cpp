@@ -3,27 +3,30 @@
 #include "app/App.h"
 #include "app/BinaryMod.h"
 #include "app/web_pages.h"
-#include "fakes.h"
+#include "core/app/fake_host.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/fake_app_services.h"
+#include "support/fake_browser.h"
+#include "support/fake_messages.h"
+#include "support/fake_simulator_menu.h"
+#include "support/fake_timers.h"
+#include "support/memory_prefs_file.h"
+#include "support/prefs_bytes.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace vantrel;
-using namespace vantrel::testing_fakes;
+using namespace vantrel::testing;
 
 namespace {
 
-std::string defaultsFile(bool off)
-{
-    VantrelPrefs p;
-    p.Default();
-    p.noautoupdate = off;
-    MemoryPrefsFile f;
-    VorPreffMod::WritePreffs(p.ToString(), &f);
-    return *f.content;
-}
+// The maker's home page: what the splash's and the About window's web-site lines open.
+const std::string kHomePageAddress = "https://www.quillmarsh.example/";
 
 struct Tool : Form {
     explicit Tool(const char* title) : Form(WindowDesign{.title = title, .width = 100, .height = 100}) {}
@@ -63,7 +66,7 @@ protected:
             .timers = timers,
             .windows = host,
             .prefs = prefs,
-            .makeUpdateSocket = [this] { return std::make_unique<FakeUpdate>(&checks); },
+            .makeUpdateSocket = [this] { return std::make_unique<FakeUpdateCheck>(&checks); },
             .tools = &tools,
             .simulatorMenu = &simMenu.services,
         });
@@ -231,7 +234,7 @@ TEST_F(AppRoads, WebSiteLineOpensTheHomePageAndKeepsWaiting)
     start();
     app->openSplash()->StaticText3().press();
     app->openSplash()->StaticText3().press();
-    EXPECT_EQ(browser.opened, (std::vector<std::string>{std::string(kHomePage), std::string(kHomePage)}));
+    EXPECT_EQ(browser.opened, (std::vector<std::string>{kHomePageAddress, kHomePageAddress}));
     ASSERT_NE(app->openSplash(), nullptr);
     EXPECT_EQ(checks, 0);
     timers.advance(3000);
@@ -299,22 +302,38 @@ TEST_F(AppRoads, AnEntryTooLongForItsFieldFailsTheSaveWithoutThrowing)
 
 TEST_F(AppRoads, TheTableBindsTwentySevenNamesInOrder)
 {
+    const std::vector<std::string> items{
+        "WindowsCBPLLData", "AppleAbout", "CheckforUpdate", "WebAutoUpdateCheck", "WebGotoTheTunerhauswebsite",
+        "WebDonate5", "FileQuit", "EditCopy", "EditPaste", "EditUndo", "EditClear", "EditCut", "EditSelectAll",
+        "WindowsNCodeConverter", "WindowsPLLdataBase", "HelpOnlineHelp", "TunerhausBrowseAlignmentsSection",
+        "TunerhausBrowseModificationsSection", "TunerhausBrowseComponentDatabase", "WindowsChannelFrequencies",
+        "WebTunerhaus", "TunerhausTunerhausForum", "FileAboutthisprogram", "FilePrint", "FileSavejpeg",
+        "WebTheVorlexonYouTube", "WebTheVorlexWebsite"};
     start();
     const auto& table = App::handlerTable();
     ASSERT_EQ(table.size(), 27u);
+    ASSERT_EQ(items.size(), 27u);
     EXPECT_STREQ(table.front().item, "WindowsCBPLLData");
     EXPECT_STREQ(table[10].item, "EditClear");
     EXPECT_STREQ(table[22].item, "FileAboutthisprogram");
     EXPECT_STREQ(table.back().item, "WebTheVorlexWebsite");
-    for (const auto& e : table)
-        EXPECT_TRUE(MenuBar1().hasApplicationHandler(e.item)) << e.item;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(table[i].item, items[i]) << "position " << i + 1;
+        EXPECT_TRUE(MenuBar1().hasApplicationHandler(items[i])) << items[i];
+    }
 }
 
 TEST_F(AppRoads, TheEnablingPassEnablesItsFourteenItems)
 {
+    const std::vector<std::string> enabled{
+        "AppleAbout", "WebDonate5", "WebGotoTheTunerhauswebsite", "WindowsCBPLLData", "WindowsNCodeConverter",
+        "WindowsPLLdataBase", "CheckforUpdate", "WebAutoUpdateCheck", "HelpOnlineHelp", "WebTunerhaus",
+        "TunerhausBrowseAlignmentsSection", "TunerhausBrowseComponentDatabase", "TunerhausBrowseModificationsSection",
+        "WindowsChannelFrequencies"};
     start();
     ASSERT_EQ(App::enabledByApplication().size(), 14u);
-    for (const auto& name : App::enabledByApplication()) {
+    EXPECT_EQ(App::enabledByApplication(), enabled);
+    for (const auto& name : enabled) {
         ASSERT_NE(MenuBar1().find(name), nullptr) << name;
         EXPECT_FALSE(MenuBar1().find(name)->autoEnabled) << name;
         EXPECT_TRUE(MenuBar1().find(name)->enabled) << name;
@@ -330,24 +349,33 @@ TEST_F(AppRoads, TheEnablingPassEnablesItsFourteenItems)
 
 struct PageCase {
     const char* item;
+    const char* address;
 };
-class WebPages : public AppRoads, public ::testing::WithParamInterface<const char*> {};
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.item; }
+
+class WebPages : public AppRoads, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(WebPages, EachItemOpensItsFixedAddress)
 {
     start();
-    app->menuCommand(GetParam());
+    app->menuCommand(GetParam().item);
     ASSERT_EQ(browser.opened.size(), 1u);
-    EXPECT_EQ(browser.opened[0], webPageFor(GetParam()));
+    EXPECT_EQ(browser.opened[0], GetParam().address);
     EXPECT_NE(browser.opened[0].find(".example/"), std::string::npos);
     EXPECT_EQ(browser.opened[0].rfind("https://", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, WebPages,
-                         ::testing::Values("WebGotoTheTunerhauswebsite", "HelpOnlineHelp", "WebDonate5",
-                                           "TunerhausBrowseComponentDatabase", "TunerhausBrowseModificationsSection",
-                                           "TunerhausBrowseAlignmentsSection", "TunerhausTunerhausForum",
-                                           "WebTheVorlexWebsite", "WebTheVorlexonYouTube"));
+INSTANTIATE_TEST_SUITE_P(
+    Items, WebPages,
+    ::testing::Values(PageCase{"WebGotoTheTunerhauswebsite", "https://www.quillmarsh.example/vantrel/"},
+                      PageCase{"HelpOnlineHelp", "https://www.quillmarsh.example/vantrel/help/"},
+                      PageCase{"WebDonate5", "https://www.quillmarsh.example/vantrel/donate/"},
+                      PageCase{"TunerhausBrowseComponentDatabase", "https://www.tunerhaus.example/components/"},
+                      PageCase{"TunerhausBrowseModificationsSection", "https://www.tunerhaus.example/modifications/"},
+                      PageCase{"TunerhausBrowseAlignmentsSection", "https://www.tunerhaus.example/alignments/"},
+                      PageCase{"TunerhausTunerhausForum", "https://www.tunerhaus.example/forum/"},
+                      PageCase{"WebTheVorlexWebsite", "https://www.vorlex.example/"},
+                      PageCase{"WebTheVorlexonYouTube", "https://video.vorlex.example/channel/"}));
 
 TEST(WebPageTable, NineDistinctAddresses)
 {
@@ -355,7 +383,7 @@ TEST(WebPageTable, NineDistinctAddresses)
     for (const auto& p : kWebPages)
         addresses.insert(p.address);
     EXPECT_EQ(addresses.size(), 9u);
-    EXPECT_EQ(addresses.count(kHomePage), 0u);
+    EXPECT_EQ(addresses.count(kHomePageAddress), 0u);
 }
 
 TEST_F(AppRoads, WindowsMenuMakesANewWindowEachTime)
@@ -393,7 +421,7 @@ TEST_F(AppRoads, AboutIsOneWindowAndANewOneAfterClosing)
     auto* about = app->openAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->StaticText4().text(), "1.3.3");
-    EXPECT_EQ(about->StaticText2().text(), AboutWin::kCopyrightLine);
+    EXPECT_EQ(about->StaticText2().text(), "Copyright (c) Quillmarsh. All rights reserved.");
     app->menuCommand("FileAboutthisprogram");
     EXPECT_EQ(app->openAbout(), about);
     about->close();

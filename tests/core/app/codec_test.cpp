@@ -1,6 +1,6 @@
 // Length-prefixed fields, base-256 numbers, bit texts and Boolean characters.
 #include "app/BinaryMod.h"
-#include "fakes.h"
+#include "support/prefs_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 
 using namespace vantrel;
-using vantrel::testing_fakes::bytes;
+using vantrel::testing::bytes;
 using namespace std::string_literals;
 
 namespace {

@@ -1,7 +1,8 @@
 // The preference record, its list and the preference file, byte for byte.
 #include "app/BinaryMod.h"
 #include "app/prefs.h"
-#include "fakes.h"
+#include "support/memory_prefs_file.h"
+#include "support/prefs_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@
 #include <string>
 
 using namespace vantrel;
-using vantrel::testing_fakes::bytes;
-using vantrel::testing_fakes::MemoryPrefsFile;
+using vantrel::testing::bytes;
+using vantrel::testing::MemoryPrefsFile;
 
 namespace {
 

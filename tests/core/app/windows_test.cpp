@@ -2,16 +2,40 @@
 #include "app/AboutWin.h"
 #include "app/SplashWin.h"
 #include "app/TermsWin.h"
-#include "fakes.h"
+#include "support/fake_browser.h"
+#include "support/fake_timers.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace vantrel;
-using namespace vantrel::testing_fakes;
+using namespace vantrel::testing;
 
 namespace {
+
+const std::string kCopyrightLine = "Copyright (c) Quillmarsh. All rights reserved.";
+
+const std::string kTermsText =
+    "This program may be passed on freely, but only in the form in which it was issued and only as long as all of "
+    "the documentation that came with it stays together with the application.\r"
+    "\r"
+    "The program must not be modified, and no part of it may be reproduced, taken apart, decompiled or otherwise "
+    "altered without prior written permission from Quillmarsh. Quillmarsh may stop all support of this product at "
+    "any time and without notice.\r"
+    "\r"
+    "The accuracy of the functions and calculations of this program is not guaranteed. The program has been tested "
+    "extensively, but it cannot be assured to be entirely correct and it should be used with care. Quillmarsh is "
+    "not responsible for any losses that may arise from the direct or indirect use of this program, nor for the way "
+    "in which the program is used. Using it safely and legally is entirely the responsibility of the user.\r"
+    "\r"
+    "Brand names and product names mentioned in this program belong to their respective owners, and no claim is "
+    "laid to any of them.\r"
+    "\r"
+    "If you do not agree to these terms and conditions, you may not use this program and you must delete all "
+    "copies of it in your possession.";
 
 struct ControlCase {
     const char* name;
@@ -67,7 +91,7 @@ TEST(SplashWindow, DesignAndOpen)
 
     w.onOpen();
     EXPECT_EQ(w.StaticText6().text(), "1.3.3");
-    EXPECT_EQ(w.StaticText2().text(), SplashWin::kCopyrightLine);
+    EXPECT_EQ(w.StaticText2().text(), kCopyrightLine);
 }
 
 TEST(SplashWindow, ClosingStopsTheTimer)
@@ -95,12 +119,14 @@ TEST(TermsWindow, DesignAndButtons)
     EXPECT_TRUE(w.visible());
     expectControls(w, {{"PushButton1", Kind::PushButton, {386, 278, 69, 20}, "Agree"},
                        {"PushButton2", Kind::PushButton, {282, 278, 78, 20}, "Disagree"},
-                       {"StaticText2", Kind::Label, {15, 231, 441, 35}, TermsWin::kAgreementLine},
+                       {"StaticText2", Kind::Label, {15, 231, 441, 35},
+                        "You must agree to all of the above terms and conditions, otherwise you must delete all "
+                        "copies in your possession."},
                        {"EditField1", Kind::TextArea, {14, 14, 447, 205}, ""}});
     EXPECT_TRUE(w.PushButton1().enabled());
     EXPECT_FALSE(w.PushButton1().design().boolean("Default"));
     EXPECT_FALSE(w.PushButton2().design().boolean("Cancel"));
-    EXPECT_EQ(w.EditField1().text(), TermsWin::termsText());
+    EXPECT_EQ(w.EditField1().text(), kTermsText);
 
     // Five paragraphs, one empty line between them, carriage returns only.
     const auto& text = TermsWin::termsText();
@@ -141,7 +167,7 @@ TEST(AboutWindow, DesignOpenAndLink)
     w.onOpen();
     EXPECT_EQ(w.StaticText4().text(), "1.3.3");
     EXPECT_EQ(w.StaticText8().text(), "Version:");
-    EXPECT_EQ(w.StaticText2().text(), AboutWin::kCopyrightLine);
+    EXPECT_EQ(w.StaticText2().text(), kCopyrightLine);
     EXPECT_EQ(w.StaticText2().parentName(), "GroupBox1");
     EXPECT_EQ(w.GroupBox2().parentName(), "GroupBox1");
     w.StaticText3().press();

@@ -4,6 +4,7 @@
 #include "form/menu.h"
 #include "simulator/CBPLLDataWin.h"
 #include "simulator/design_table.h"
+#include "support/fake_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,11 @@
 namespace vantrel {
 namespace {
 
-class RecordingMessages : public MessageService {
-public:
-    void show(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
+using testing::FakeMessages;
 
 class SimulatorWindowBuild : public ::testing::Test {
 protected:
-    RecordingMessages messages;
+    FakeMessages messages;
     MenuModel menus;
     CBPLLDataWin win{messages, &menus};
 
@@ -44,7 +41,7 @@ TEST_F(SimulatorWindowBuild, IsBuiltHiddenWithItsTitleSizeAndTheSharedMenuBar)
     EXPECT_EQ(win.height(), 568);
     EXPECT_EQ(win.menuBar(), &menus);
 
-    RecordingMessages otherMessages;
+    FakeMessages otherMessages;
     CBPLLDataWin other(otherMessages, &menus);
     EXPECT_EQ(other.menuBar(), win.menuBar());
     // Each window has its own controls.

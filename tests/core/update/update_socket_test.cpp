@@ -2,8 +2,10 @@
 // the close, a declared length, socket errors, bounds and time-outs, one
 // check at a time, and reports that never open inside the socket's handler
 // or inside each other.
-#include "fakes.h"
-
+#include "core/update/fake_socket.h"
+#include "support/fake_browser.h"
+#include "support/fake_messages.h"
+#include "support/fake_timers.h"
 #include "update/UpDateWin.h"
 #include "update/UpdateSocket.h"
 
@@ -11,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -66,10 +69,12 @@ TEST_F(UpdateSocketTest, ShippedCheckAsksTheBuildsAddressWithoutItsWebLabelOnPor
     // The build sets the address (the placeholder quillmarsh.example unless
     // a packager names another server); its host sits between "http://www."
     // and the path.
-    ASSERT_TRUE(kUpdateListAddress.starts_with(kAddressPrefix));
-    ASSERT_TRUE(kUpdateListAddress.ends_with(kUpdateListPath));
-    const std::string host(kUpdateListAddress.substr(
-        kAddressPrefix.size(), kUpdateListAddress.size() - kAddressPrefix.size() - kUpdateListPath.size()));
+    constexpr std::string_view prefix = "http://www.";
+    constexpr std::string_view path = "/vantrel/vantrelupdates.txt";
+    ASSERT_TRUE(kUpdateListAddress.starts_with(prefix));
+    ASSERT_TRUE(kUpdateListAddress.ends_with(path));
+    const std::string host(
+        kUpdateListAddress.substr(prefix.size(), kUpdateListAddress.size() - prefix.size() - path.size()));
     ASSERT_FALSE(host.empty());
 
     auto& c = make(defaultUpdateEndpoint());
@@ -530,7 +535,8 @@ TEST_F(UpdateSocketTest, HostileDownloadAddressOpensNothing)
     w.PopupMenu1().setSelectedRow(1);
     w.PushButton1().push();
     EXPECT_TRUE(browser.opened.empty());
-    EXPECT_EQ(messages.shown, std::vector<std::string>(2, std::string(kRefusedAddressText)));
+    EXPECT_EQ(messages.shown, std::vector<std::string>(
+                                 2, "This download address is not a web address (http or https) and was not opened."));
     w.PopupMenu1().setSelectedRow(2);
     w.PushButton1().push();
     EXPECT_EQ(browser.opened, std::vector<std::string>{"https://h.example/997"});

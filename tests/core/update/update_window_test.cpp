@@ -1,7 +1,7 @@
 // The update window: its design, its resizing, filling it from a list, the
 // version popup and "Download".
-#include "fakes.h"
-
+#include "support/fake_browser.h"
+#include "support/fake_messages.h"
 #include "update/UpDateWin.h"
 
 #include <gtest/gtest.h>
@@ -217,7 +217,7 @@ TEST_P(DownloadTest, OpensWebAddressesExactlyAndRefusesTheRest)
         EXPECT_TRUE(messages.shown.empty());
     } else {
         EXPECT_TRUE(browser.opened.empty());
-        EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kRefusedAddressText)});
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"This download address is not a web address (http or https) and was not opened."});
     }
     EXPECT_TRUE(win.visible()) << "the window stays open";
     EXPECT_EQ(win.PopupMenu1().rows(), std::vector<std::string>{"1.4.0"});

@@ -2,9 +2,8 @@
 // splash, the preference file, printing to a PDF and saving a JPEG.
 #include "qt/app/shell_fixture.h"
 
-#include "platform/version.h"
-#include "app/web_pages.h"
 #include "app/menu_bar.h"
+#include "app/prefs.h"
 #include "simulator/CBPLLDataWin.h"
 #include "tools/CBChannelFreqWin.h"
 #include "tools/NcodeConverterWin.h"
@@ -112,7 +111,7 @@ TEST_F(Shell, PressOnTheWebSiteLineOpensThePageAndKeepsTheSplash)
     EXPECT_EQ(browser.opened.size(), 1u);
     EXPECT_NE(shell->app().openSplash(), nullptr);
     EXPECT_EQ(checks, 0);
-    EXPECT_EQ(splash->StaticText6().text(), kProgramVersion);
+    EXPECT_EQ(splash->StaticText6().text(), "1.3.3");
 }
 
 TEST_F(Shell, MenuShortcutsWorkWhileTheSplashShows)
@@ -173,7 +172,8 @@ TEST_F(Shell, AboutLinkOpensTheHomePageOnEachPressAndTheRestOfTheWindowDoesNothi
     pressAt(hit, hit->mapFrom(view->content(), centre));
     pressAt(hit, hit->mapFrom(view->content(), centre));
     settle();
-    EXPECT_EQ(browser.opened, (std::vector<std::string>{std::string(kHomePage), std::string(kHomePage)}));
+    EXPECT_EQ(browser.opened,
+              (std::vector<std::string>{"https://www.quillmarsh.example/", "https://www.quillmarsh.example/"}));
 
     pressAt(view->content(), QPoint(2, 2));
     auto* description = view->widget("StaticText1");
@@ -182,7 +182,7 @@ TEST_F(Shell, AboutLinkOpensTheHomePageOnEachPressAndTheRestOfTheWindowDoesNothi
     settle();
     EXPECT_EQ(browser.opened.size(), 2u);
     EXPECT_EQ(shell->app().openAbout(), about) << "the window stays open";
-    EXPECT_EQ(about->StaticText4().text(), kProgramVersion);
+    EXPECT_EQ(about->StaticText4().text(), "1.3.3");
 }
 
 TEST_F(Shell, AboutAndTermsFloatAboveTheApplicationsWindowsOnly)
@@ -435,7 +435,7 @@ TEST_F(Shell, FailingSaveShowsOneMessage)
     pressSplash();
     dialog.answer = dir.filePath("no/such/folder/Vantrel Jpeg").toStdString();
     shell->app().menuCommand("FileSavejpeg");
-    EXPECT_EQ(messages.shown, std::vector<std::string>{kSaveFailedMessage});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"The picture could not be saved."});
 }
 
 TEST_F(Shell, TheUpdateWindowGetsABarAndGoesWhenClosed)

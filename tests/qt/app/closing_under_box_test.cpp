@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return window.get();
                 },
                 [](AppShell&, FormWindow& v) { ClosingUnderBoxTable::click(v, "PushButton1"); },
-                std::string(kRefusedAddressText)},
+                "This download address is not a web address (http or https) and was not opened."},
         BoxCase{"converter", false,
                 [](ClosingUnderBox&, AppShell& s) { return ClosingUnderBoxTable::menuWindow(s, "WindowsNCodeConverter"); },
                 [](AppShell& s, FormWindow&) { ClosingUnderBoxTable::menu(s, "HelpOnlineHelp"); }, kHelpRefused},
@@ -244,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](AppShell& s, FormWindow&) { ClosingUnderBoxTable::menu(s, "HelpOnlineHelp"); }, kHelpRefused},
         BoxCase{"simulator", false,
                 [](ClosingUnderBox&, AppShell& s) -> Form* { return &s.app().defaultSimulator(); },
-                [](AppShell& s, FormWindow&) { ClosingUnderBoxTable::menu(s, "FilePrint"); }, kPrintFailedMessage}),
+                [](AppShell& s, FormWindow&) { ClosingUnderBoxTable::menu(s, "FilePrint"); },
+                "The picture could not be printed."}),
     [](const auto& info) { return std::string(info.param.window); });
 
 } // namespace

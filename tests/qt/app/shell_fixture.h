@@ -1,11 +1,15 @@
 #pragma once
 // The application on real widgets: recording fakes for its services and a
 // fixture that starts it against a preference file in a temporary folder.
-#include "app/BinaryMod.h"
 #include "qtui/app_shell.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
 #include "simulator/menu_commands.h"
+#include "support/fake_app_services.h"
+#include "support/fake_browser.h"
+#include "support/fake_messages.h"
+#include "support/fake_simulator_menu.h"
+#include "support/prefs_bytes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,43 +21,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace vantrel::shelltest {
 
-struct Messages : MessageService {
-    std::vector<std::string> shown;
-    void show(const std::string& text) override { shown.push_back(text); }
-};
-struct Browser : BrowserService {
-    std::vector<std::string> opened;
-    void open(const std::string& address) override { opened.push_back(address); }
-};
-struct Exit : ExitService {
-    std::vector<int> statuses;
-    void quit(int status) override { statuses.push_back(status); }
-};
-struct Updates : UpdateCheck {
-    int* count;
-    explicit Updates(int* c) : count(c) {}
-    void CheckForUpdate(bool) override { ++*count; }
-};
-struct Dialog : SaveFileDialogService {
-    std::optional<std::string> answer;
-    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override
-    {
-        return answer;
-    }
-};
-
-inline std::string defaultsFile(bool off)
-{
-    return BinaryMod::MakeLenField("VORLEX") + BinaryMod::MakeLenField("1.3.3") +
-           BinaryMod::MakeLenField(std::string("\0\0\1", 3) + (off ? "\1" : std::string(1, '\0')) +
-                                   std::string("\0\0\4\0\0\1\0", 7));
-}
+using testing::FakeBrowser;
+using testing::FakeExit;
+using testing::FakeMessages;
+using testing::FakeSaveDialog;
+using testing::FakeUpdateCheck;
+using testing::defaultsFile;
 
 inline void writeFile(const QString& path, const std::string& bytes)
 {
@@ -111,7 +89,7 @@ protected:
         o.exit = &exit;
         o.saveDialog = &dialog;
         o.printer = printer;
-        o.updates = [this] { return std::make_unique<Updates>(&checks); };
+        o.updates = [this] { return std::make_unique<FakeUpdateCheck>(&checks); };
         shell = std::make_unique<AppShell>(o);
         shell->start();
     }
@@ -138,10 +116,10 @@ protected:
 
     QTemporaryDir dir;
     QString prefsPath;
-    Messages messages;
-    Browser browser;
-    Exit exit;
-    Dialog dialog;
+    FakeMessages messages;
+    FakeBrowser browser;
+    FakeExit exit;
+    FakeSaveDialog dialog;
     int checks = 0;
     std::unique_ptr<AppShell> shell;
 };

@@ -1,11 +1,10 @@
 // A technician's road through the real simulator widgets: pick a variant and
 // a channel with the keyboard and mouse, read the labels, move the slider on
 // the block-diagram tab, and open the code list.
-#include "qt/binder/fake_messages.h"
 #include "qt/binder/gui_input.h"
-#include "platform/text.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/fake_messages.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,7 +56,8 @@ TEST_F(DriveSimulator, VariantAndChannelChosenByKeyboardFillTheReadOuts)
     EXPECT_EQ(win.PopupMenu8().text(), "23");
     EXPECT_FALSE(label("StaticText56").isEmpty());
     EXPECT_EQ(label("StaticText56").toStdString(), win.StaticText56().text());
-    EXPECT_EQ(label("StaticText59").toStdString(), hexText(truncToInt64(textToNumber(win.StaticText56().text()))));
+    EXPECT_EQ(label("StaticText56"), QString("3403"));
+    EXPECT_EQ(label("StaticText59"), QString("D4B")) << "N in hexadecimal";
     EXPECT_EQ(label("StaticText65").left(6), QString("27.255"));
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -1,8 +1,8 @@
 // The chart and converter windows shown by the real widgets, offscreen.
-#include "qt/binder/fake_messages.h"
 #include "qt/binder/gui_input.h"
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
+#include "support/fake_messages.h"
 #include "tools/CBChannelFreqWin.h"
 #include "tools/NcodeConverterWin.h"
 
@@ -21,7 +21,7 @@
 namespace vantrel {
 namespace {
 
-using RecordedMessages = testing::FakeMessages;
+using testing::FakeMessages;
 using testing::waitFor;
 
 void typeText(QWidget* widget, const QString& text)
@@ -36,7 +36,7 @@ void typeText(QWidget* widget, const QString& text)
 
 TEST(ChannelChartView, TriangleAndUserResizeKeepWidthAndTriangleInStep)
 {
-    RecordedMessages messages;
+    FakeMessages messages;
     CBChannelFreqWin form;
     FormWindow view(form, messages);
     form.onOpen();
@@ -68,7 +68,7 @@ TEST(ChannelChartView, TriangleAndUserResizeKeepWidthAndTriangleInStep)
 
 TEST(NcodeConverterView, TypingIsLimitedButResultsShowWhole)
 {
-    RecordedMessages messages;
+    FakeMessages messages;
     NcodeConverterWin form;
     FormWindow view(form, messages);
     view.show();
@@ -123,7 +123,7 @@ class ConverterResult : public ::testing::TestWithParam<ResultCase> {};
 TEST_P(ConverterResult, ShowsFromTheFirstDigitAndNeverHidesOne)
 {
     const auto& c = GetParam();
-    RecordedMessages messages;
+    FakeMessages messages;
     NcodeConverterWin form;
     FormWindow view(form, messages);
     view.show();

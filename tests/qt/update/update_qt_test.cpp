@@ -1,9 +1,9 @@
 // The update check over real sockets on 127.0.0.1: a QTcpServer scripted by
 // each test, and once a stock HTTP server serving a list file.
-#include "core/update/fakes.h"
-
 #include "qtui/form_window.h"
 #include "qtui/update_qt.h"
+#include "support/fake_browser.h"
+#include "support/fake_messages.h"
 #include "update/UpDateWin.h"
 
 #include <QComboBox>
@@ -327,7 +327,7 @@ TEST_F(UpdateQtTest, HostileDownloadAddressOpensNothing)
     ASSERT_EQ(windows.size(), 1u);
     windows[0]->PushButton1().push();
     EXPECT_TRUE(browser.opened.empty());
-    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kRefusedAddressText)});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"This download address is not a web address (http or https) and was not opened."});
 }
 
 TEST_F(UpdateQtTest, SecondCheckWhileOneRunsMakesNoSecondConnection)

@@ -3,8 +3,9 @@
 // simulator window with a recording message service, and ways to drive it
 // either method by method (handlers unbound) or the way a user's clicks
 // arrive (handlers bound, through the form model's setters).
-#include "platform/services.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/fake_messages.h"
+#include "support/popup_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace vantrel::testing_freq {
-
-struct RecordingMessages : MessageService {
-    std::vector<std::string> shown;
-    void show(const std::string& text) override { shown.push_back(text); }
-};
 
 inline const std::vector<std::string_view>& variantRows()
 {
@@ -30,15 +26,6 @@ inline const std::vector<std::string_view>& variantRows()
         "uPD861 (Binary) 3 Crystal V3", "uPD861 (BCD/ROM) 2 Crystal", "uPD2814", "uPD2816 (AM)",
         "uPD2816 (SSB)", "uPD2824"};
     return rows;
-}
-
-inline int variantRow(std::string_view text)
-{
-    const auto& rows = variantRows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i] == text)
-            return static_cast<int>(i);
-    return -1;
 }
 
 // The variants with a transmit/receive pair of channel tables.
@@ -55,7 +42,7 @@ inline bool hasTxRxPair(std::string_view text)
 // its own over label texts a test sets.
 class MethodFixture : public ::testing::Test {
 protected:
-    RecordingMessages messages;
+    testing::FakeMessages messages;
     CBPLLDataWin w{messages};
 
     void SetUp() override
@@ -69,17 +56,7 @@ protected:
     }
 
     // Shows `text` as the variant, adding a row for a text that is no variant.
-    void variant(std::string_view text)
-    {
-        auto& popup = w.PopupMenu1();
-        for (int i = 0; i < popup.rowCount(); ++i)
-            if (popup.rows()[static_cast<std::size_t>(i)] == text) {
-                popup.setSelectedRow(i);
-                return;
-            }
-        popup.addRow(std::string(text));
-        popup.setSelectedRow(popup.rowCount() - 1);
-    }
+    void variant(std::string_view text) { testing::selectOrAddRow(w.PopupMenu1(), text); }
 
     void transmit(bool tx)
     {
@@ -93,12 +70,12 @@ protected:
 // A window driven only through the form model's setters, as clicks arrive.
 class UserFixture : public ::testing::Test {
 protected:
-    RecordingMessages messages;
+    testing::FakeMessages messages;
     CBPLLDataWin w{messages};
 
     void pickVariant(std::string_view text)
     {
-        const int row = variantRow(text);
+        const int row = testing::rowOf(variantRows(), text);
         ASSERT_GE(row, 0) << text;
         w.PopupMenu1().setSelectedRow(row);
     }

@@ -121,14 +121,14 @@ TEST(PLLdataBaseWinBuild, SidePanelLiesBeyondTheNarrowWidth)
 {
     PLLdataBaseWin win;
     for (const Control* c : {static_cast<Control*>(&win.GroupBox2()), static_cast<Control*>(&win.StaticText2())})
-        EXPECT_GE(c->designRect().left, PLLdataBaseWin::kNarrowWidth) << c->name();
+        EXPECT_GE(c->designRect().left, 362) << c->name();
     const Rect notes = win.GroupBox2().designRect();
-    EXPECT_EQ(PLLdataBaseWin::kWideWidth - (notes.left + notes.width), 10);
+    EXPECT_EQ(590 - (notes.left + notes.width), 10);
     for (const Control* c : {static_cast<Control*>(&win.PopupMenu1()), static_cast<Control*>(&win.GroupBox1()),
                              static_cast<Control*>(&win.DisclosureTriangle1()),
                              static_cast<Control*>(&win.StaticText1())}) {
         const Rect r = c->designRect();
-        EXPECT_LE(r.left + r.width, PLLdataBaseWin::kNarrowWidth) << c->name();
+        EXPECT_LE(r.left + r.width, 362) << c->name();
     }
 }
 

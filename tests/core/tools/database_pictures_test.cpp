@@ -1,10 +1,12 @@
 #include "tools/PLLdataBaseWin.h"
+#include "support/popup_rows.h"
 #include "tools/database_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -40,14 +42,15 @@ const ChipFile kChipFiles[] = {
     {"uPD858", "uPD858pinout.gif"},           {"uPD861", "uPD861pinout.gif"},
 };
 
-int rowOf(const PLLdataBaseWin& win, const std::string& text)
+// The popup row of a chip; a chip the popup lacks fails the test.
+int chipRow(const PLLdataBaseWin& win, std::string_view chip)
 {
-    const auto& rows = win.PopupMenu1().rows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i] == text)
-            return static_cast<int>(i);
-    ADD_FAILURE() << "no popup row " << text;
-    return 0;
+    const int row = testing::rowOf(win.PopupMenu1(), chip);
+    if (row < 0) {
+        ADD_FAILURE() << "no popup row " << chip;
+        return 0;
+    }
+    return row;
 }
 
 class ChipPicture : public ::testing::TestWithParam<ChipFile> {};
@@ -55,7 +58,7 @@ class ChipPicture : public ::testing::TestWithParam<ChipFile> {};
 TEST_P(ChipPicture, ChoosingTheChipShowsItsDrawing)
 {
     PLLdataBaseWin win;
-    win.PopupMenu1().setSelectedRow(rowOf(win, GetParam().chip));
+    win.PopupMenu1().setSelectedRow(chipRow(win, GetParam().chip));
     EXPECT_TRUE(win.Canvas1().visible());
     EXPECT_EQ(win.Canvas1().backdrop(), GetParam().file);
 }
@@ -63,10 +66,10 @@ TEST_P(ChipPicture, ChoosingTheChipShowsItsDrawing)
 TEST_P(ChipPicture, AfterThePromptTheCanvasShowsAgain)
 {
     PLLdataBaseWin win;
-    win.PopupMenu1().setSelectedRow(rowOf(win, "uPD858"));
+    win.PopupMenu1().setSelectedRow(chipRow(win, "uPD858"));
     win.PopupMenu1().setSelectedRow(0);
     EXPECT_FALSE(win.Canvas1().visible());
-    win.PopupMenu1().setSelectedRow(rowOf(win, GetParam().chip));
+    win.PopupMenu1().setSelectedRow(chipRow(win, GetParam().chip));
     EXPECT_TRUE(win.Canvas1().visible());
     EXPECT_EQ(win.Canvas1().backdrop(), GetParam().file);
 }
@@ -107,7 +110,7 @@ TEST(PinoutPictures, FifteenFilesEachWithItsAccessor)
 TEST(PinoutPictures, ThePromptHidesTheCanvasAndKeepsTheOldBackdrop)
 {
     PLLdataBaseWin win;
-    win.PopupMenu1().setSelectedRow(rowOf(win, "LC7130"));
+    win.PopupMenu1().setSelectedRow(chipRow(win, "LC7130"));
     win.PopupMenu1().setSelectedRow(0);
     EXPECT_FALSE(win.Canvas1().visible());
     EXPECT_EQ(win.Canvas1().backdrop(), "LC7130pinout.gif");
@@ -116,7 +119,7 @@ TEST(PinoutPictures, ThePromptHidesTheCanvasAndKeepsTheOldBackdrop)
 TEST(PinoutPictures, ATextOutsideTheRowsLeavesTheCanvasShowingItsBackdrop)
 {
     PLLdataBaseWin win;
-    win.PopupMenu1().setSelectedRow(rowOf(win, "MB8719"));
+    win.PopupMenu1().setSelectedRow(chipRow(win, "MB8719"));
     win.PopupMenu1().setSelectedRow(0);
     ASSERT_FALSE(win.Canvas1().visible());
     // The popup never yields such a text; add one to reach that branch.
@@ -134,7 +137,7 @@ TEST(PinoutPictures, ThePictureIsShownBeforeTheNotesAreWritten)
         if (c)
             order.push_back(c->name());
     });
-    win.PopupMenu1().setSelectedRow(rowOf(win, "MB8734"));
+    win.PopupMenu1().setSelectedRow(chipRow(win, "MB8734"));
     const std::vector<std::string> expected{"PopupMenu1", "Canvas1", "StaticText2"};
     EXPECT_EQ(order, expected);
 }
@@ -142,7 +145,7 @@ TEST(PinoutPictures, ThePictureIsShownBeforeTheNotesAreWritten)
 TEST(PinoutPictures, SelectingRunsNothingButPictureAndNotes)
 {
     PLLdataBaseWin win;
-    win.PopupMenu1().setSelectedRow(rowOf(win, "TC9119"));
+    win.PopupMenu1().setSelectedRow(chipRow(win, "TC9119"));
     EXPECT_EQ(win.width(), 362);
     EXPECT_TRUE(win.DisclosureTriangle1().value());
     // Notes are written even while the panel is out of view.

@@ -2,7 +2,7 @@
 // operands chosen so that every rule gives a different text. Variants whose
 // offset oscillator is "0" give the same VCO under D and D + O, so only the
 // greyed-out controls tell those two rules apart.
-#include "freq_fixture.h"
+#include "support/freq_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +59,9 @@ const VariantRules kRules[] = {
     {"uPD2824", 'A', 'I', 'I'},
 };
 
-class EveryVariant : public MethodFixture, public ::testing::WithParamInterface<VariantRules> {};
+class RulesOfEveryVariant : public MethodFixture, public ::testing::WithParamInterface<VariantRules> {};
 
-TEST_P(EveryVariant, VcoRuleAndItsControls)
+TEST_P(RulesOfEveryVariant, VcoRuleAndItsControls)
 {
     const auto& c = GetParam();
     variant(c.variant);
@@ -83,7 +83,7 @@ TEST_P(EveryVariant, VcoRuleAndItsControls)
     EXPECT_EQ(w.CheckBox1().enabled(), c.vco != 'D');
 }
 
-TEST_P(EveryVariant, ChannelRuleOnEachSide)
+TEST_P(RulesOfEveryVariant, ChannelRuleOnEachSide)
 {
     const auto& c = GetParam();
     variant(c.variant);
@@ -101,7 +101,7 @@ TEST_P(EveryVariant, ChannelRuleOnEachSide)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryVariant, ::testing::ValuesIn(kRules),
+INSTANTIATE_TEST_SUITE_P(Table, RulesOfEveryVariant, ::testing::ValuesIn(kRules),
                          [](const ::testing::TestParamInfo<VariantRules>& info) {
                              std::string name;
                              for (const char* p = info.param.variant; *p; ++p)

@@ -1,5 +1,5 @@
 // The frequency methods run one at a time over label texts set by the test.
-#include "freq_fixture.h"
+#include "support/freq_fixture.h"
 
 #include <gtest/gtest.h>
 

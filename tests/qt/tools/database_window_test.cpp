@@ -2,6 +2,7 @@
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "qtui/pictures.h"
+#include "support/fake_messages.h"
 #include "tools/PLLdataBaseWin.h"
 
 #include <QApplication>
@@ -16,12 +17,6 @@
 
 namespace vantrel {
 namespace {
-
-class RecordedMessages : public MessageService {
-public:
-    void show(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
 
 class DatabaseWindow : public ::testing::Test {
 protected:
@@ -38,7 +33,7 @@ protected:
     QComboBox* popup() const { return view->widgetAs<QComboBox>("PopupMenu1"); }
     DisclosureWidget* triangle() const { return view->widgetAs<DisclosureWidget>("DisclosureTriangle1"); }
 
-    RecordedMessages messages;
+    testing::FakeMessages messages;
     std::unique_ptr<FormWindow> view;
 };
 
@@ -52,7 +47,7 @@ TEST_F(DatabaseWindow, OpensNarrowWithThePromptAndNoPicture)
     EXPECT_EQ(popup()->currentText(), QStringLiteral("Choose a PLL type..."));
     ASSERT_NE(canvas(), nullptr);
     EXPECT_TRUE(canvas()->picture().isNull());
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(DatabaseWindow, ChoosingAChipDrawsItsSharedPictureAndNotes)
@@ -75,7 +70,7 @@ TEST_F(DatabaseWindow, ChoosingAChipDrawsItsSharedPictureAndNotes)
     popup()->setCurrentIndex(0);
     EXPECT_TRUE(canvas()->isHidden());
     EXPECT_TRUE(notes->text().isEmpty());
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(DatabaseWindow, TheTriangleWidensAndNarrowsTheWindow)
@@ -101,7 +96,7 @@ TEST_F(DatabaseWindow, AUserResizeKeepsTheTriangleInStep)
     EXPECT_EQ(win().width(), 400);
     EXPECT_FALSE(win().DisclosureTriangle1().value());
     EXPECT_FALSE(triangle()->isOpen());
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(DatabaseWindow, TwoWindowsShareThePictureButNotTheirState)

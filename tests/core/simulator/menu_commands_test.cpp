@@ -1,13 +1,14 @@
 // The simulator window's "Print..." and "Save jpeg..." commands.
-#include "fakes.h"
 #include "app/menu_bar.h"
 #include "simulator/CBPLLDataWin.h"
 #include "simulator/menu_commands.h"
+#include "support/fake_messages.h"
+#include "support/fake_simulator_menu.h"
 
 #include <gtest/gtest.h>
 
 using namespace vantrel;
-using namespace vantrel::testing_fakes;
+using namespace vantrel::testing;
 
 namespace {
 
@@ -59,8 +60,8 @@ TEST_P(SaveFailures, NeverLookLikeSuccess)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFailures,
     ::testing::Values(FailureCase{"cancelled", true, false, false, 0, 0, {}},
-                      FailureCase{"no picture", false, true, false, 1, 0, {kSaveFailedMessage}},
-                      FailureCase{"write fails", false, false, true, 1, 1, {kSaveFailedMessage}}));
+                      FailureCase{"no picture", false, true, false, 1, 0, {"The picture could not be saved."}},
+                      FailureCase{"write fails", false, false, true, 1, 1, {"The picture could not be saved."}}));
 
 TEST_F(SimulatorCommands, PrintCancelledTakesNoPicture)
 {
@@ -82,7 +83,7 @@ TEST_F(SimulatorCommands, PrintDrawsTheWindowsPictureAtItsSize)
 
     fake.printer.ok = false;
     _FilePrint_Action(w, fake.services);
-    EXPECT_EQ(fake.messages.shown, std::vector<std::string>{kPrintFailedMessage});
+    EXPECT_EQ(fake.messages.shown, std::vector<std::string>{"The picture could not be printed."});
 }
 
 TEST_F(SimulatorCommands, HandlersAreRegisteredPerWindowSaveFirst)

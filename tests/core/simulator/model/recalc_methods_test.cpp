@@ -1,6 +1,6 @@
 // Slider range, block diagram values and block diagram layout, each run on
 // its own over controls set by the test.
-#include "freq_fixture.h"
+#include "support/freq_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Variant profiles: the range text, the coding mode and flags with the
 // bit-value row, and the programming pin numbers of every popup row.
-#include "core/ncode/ncode_fixture.h"
+#include "support/ncode_fixture.h"
 
 #include <sstream>
 

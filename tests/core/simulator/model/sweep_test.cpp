@@ -1,7 +1,7 @@
 // Every variant, every channel, both sides, driven through the real handlers
 // as a user's clicks arrive: the calculated channel frequency must be the
 // channel's frequency of the standard 40-channel table.
-#include "freq_fixture.h"
+#include "support/freq_fixture.h"
 
 #include "platform/text.h"
 

@@ -1,6 +1,6 @@
 // The binary and BCD pin-state builders: codes on the ten pin-state labels,
 // the range of each half, the out-of-range messages and the MB8719 marks.
-#include "core/ncode/ncode_fixture.h"
+#include "support/ncode_fixture.h"
 
 namespace vantrel::testing_ncode {
 namespace {

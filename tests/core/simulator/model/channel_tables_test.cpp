@@ -1,6 +1,6 @@
 // The 23 channel-to-N tables: the N of every channel, the follow-up builder,
 // and what a channel outside 1 to 40 does.
-#include "core/ncode/ncode_fixture.h"
+#include "support/ncode_fixture.h"
 
 namespace vantrel::testing_ncode {
 namespace {

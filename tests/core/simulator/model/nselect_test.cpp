@@ -1,7 +1,7 @@
 // The N selection: which tables and ROM conversion each variant runs, the
 // pin table it prepares, the note line, the transmit/receive pair, and the
 // hexadecimal read-out.
-#include "core/ncode/ncode_fixture.h"
+#include "support/ncode_fixture.h"
 
 namespace vantrel::testing_ncode {
 namespace {

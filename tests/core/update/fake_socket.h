@@ -1,10 +1,11 @@
 #pragma once
-// Fakes for the update check's socket, timers and services.
-#include "support/fake_timers.h"
+// A socket the update check talks to, scripted by the test: it records
+// what the check asks of it and hands the test's events to the check.
 #include "update/UpdateSocket.h"
 
-#include <functional>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,22 +25,6 @@ struct FakeSocket : TcpClient {
     void connected() { events->Event_Connected(); }
     void data(std::string_view bytes) { events->Event_DataAvailable(bytes); }
     void error(int code) { events->Event_Error(code); }
-};
-
-struct FakeMessages : MessageService {
-    std::vector<std::string> shown;
-    std::function<void(const std::string&)> onShow; // runs while the "box" is open
-    void show(const std::string& text) override
-    {
-        shown.push_back(text);
-        if (onShow)
-            onShow(text);
-    }
-};
-
-struct FakeBrowser : BrowserService {
-    std::vector<std::string> opened;
-    void open(const std::string& address) override { opened.push_back(address); }
 };
 
 } // namespace vantrel::testing

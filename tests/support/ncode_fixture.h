@@ -3,6 +3,8 @@
 // picks a variant and a channel without running their handlers, and a
 // message service that records what it was asked to show.
 #include "simulator/CBPLLDataWin.h"
+#include "support/fake_messages.h"
+#include "support/popup_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,6 @@
 #include <vector>
 
 namespace vantrel::testing_ncode {
-
-class RecordingMessages : public MessageService {
-public:
-    void show(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
 
 class NcodeWindow : public ::testing::Test {
 protected:
@@ -28,19 +24,8 @@ protected:
 
     Label& label(int n) const { return win.get<Label>("StaticText" + std::to_string(n)); }
 
-    void selectVariant(std::string_view text)
-    {
-        auto& popup = win.PopupMenu1();
-        for (int i = 0; i < popup.rowCount(); ++i) {
-            if (popup.rows()[static_cast<std::size_t>(i)] == text) {
-                popup.setSelectedRow(i);
-                return;
-            }
-        }
-        // A text no row holds: added as a row of its own.
-        popup.addRow(std::string(text));
-        popup.setSelectedRow(popup.rowCount() - 1);
-    }
+    // A text no row holds is added as a row of its own.
+    void selectVariant(std::string_view text) { testing::selectOrAddRow(win.PopupMenu1(), text); }
 
     // Selects the channel popup row with this text, adding it when the popup
     // has none ("0", "41", "40.9" ...); "" selects no row.
@@ -51,14 +36,7 @@ protected:
             popup.setSelectedRow(-1);
             return;
         }
-        for (int i = 0; i < popup.rowCount(); ++i) {
-            if (popup.rows()[static_cast<std::size_t>(i)] == text) {
-                popup.setSelectedRow(i);
-                return;
-            }
-        }
-        popup.addRow(std::string(text));
-        popup.setSelectedRow(popup.rowCount() - 1);
+        testing::selectOrAddRow(popup, text);
     }
 
     void selectChannel(int channel) { win.PopupMenu8().setSelectedRow(channel - 1); }
@@ -84,7 +62,7 @@ protected:
             label(first + static_cast<int>(i)).setText(values[i]);
     }
 
-    RecordingMessages messages;
+    testing::FakeMessages messages;
     CBPLLDataWin win{messages};
 };
 

@@ -1,6 +1,6 @@
 // The fourteen handlers and the runs they nest, driven through the form
 // model's setters the way a user's clicks arrive.
-#include "freq_fixture.h"
+#include "support/freq_fixture.h"
 
 #include "platform/text.h"
 

@@ -1,6 +1,6 @@
 // ROM input codes: the BCD-addressed ROM and the LED-display ROM in its
 // common-anode and common-cathode forms, with their guards and row swap.
-#include "core/ncode/ncode_fixture.h"
+#include "support/ncode_fixture.h"
 
 namespace vantrel::testing_ncode {
 namespace {
