@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/fake_messages.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -39,10 +40,6 @@ namespace {
 using vantrel::CBPLLDataWin;
 using vantrel::FormWindow;
 using Clock = std::chrono::steady_clock;
-
-struct NoMessages : vantrel::MessageService {
-    void show(const std::string&) override {}
-};
 
 void settle(QWidget& window)
 {
@@ -112,7 +109,7 @@ public:
     }
 
 private:
-    NoMessages messages_;
+    vantrel::testing::FakeMessages messages_;
     CBPLLDataWin win_{messages_};
     FormWindow view_{win_, messages_};
 };

@@ -1,7 +1,7 @@
 // A technician's road through the real simulator widgets: pick a variant and
 // a channel with the keyboard and mouse, read the labels, move the slider on
 // the block-diagram tab, and open the code list.
-#include "qt/binder/gui_input.h"
+#include "support/gui_input.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/fake_messages.h"

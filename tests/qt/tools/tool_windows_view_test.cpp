@@ -1,5 +1,5 @@
 // The chart and converter windows shown by the real widgets, offscreen.
-#include "qt/binder/gui_input.h"
+#include "support/gui_input.h"
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "support/fake_messages.h"

@@ -4,6 +4,7 @@
 #include "qtui/update_qt.h"
 #include "support/fake_browser.h"
 #include "support/fake_messages.h"
+#include "support/gui_input.h"
 #include "update/UpDateWin.h"
 
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -34,24 +34,8 @@ namespace {
 
 using testing::FakeBrowser;
 using testing::FakeMessages;
-
-// Runs the event loop until `done` holds or the time is up.
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-void settle(int milliseconds)
-{
-    waitUntil([] { return false; }, milliseconds);
-}
+using testing::pump;
+using testing::waitFor;
 
 const QByteArray kHeaders = "HTTP/1.0 200 OK\r\nServer: test\r\nContent-Type: text/plain\r\n\r\n";
 const QByteArray kNewerList = "====\r1.2.0\rhttp://h.example/120\rOld\r----\r"
@@ -149,7 +133,7 @@ protected:
 
     bool reported(int milliseconds = 5000)
     {
-        return waitUntil([this] { return !messages.shown.empty() || !windows.empty(); }, milliseconds);
+        return waitFor([this] { return !messages.shown.empty() || !windows.empty(); }, milliseconds);
     }
 
     FakeMessages messages;
@@ -175,7 +159,7 @@ TEST_F(UpdateQtTest, NewerListOpensTheWindowWithItsRows)
     ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
     start(server.port());
     ASSERT_TRUE(reported());
-    settle(100);
+    pump(100);
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(windows.size(), 1u);
     auto& w = *windows[0];
@@ -203,7 +187,7 @@ TEST_P(CurrentListTest, EqualOrOlderListGivesTheMessage)
     ScriptedServer server(replyInPieces({kHeaders + GetParam().list}));
     start(server.port());
     ASSERT_TRUE(reported());
-    settle(100);
+    pump(100);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
     EXPECT_TRUE(windows.empty());
 }
@@ -229,7 +213,7 @@ TEST_P(ReplyEndTest, OnlyAReplyThatReachedItsDeclaredLengthGivesAVerdict)
     ScriptedServer server(replyThenEnd(c.reply, c.end));
     start(server.port());
     ASSERT_TRUE(reported());
-    settle(100);
+    pump(100);
     if (*c.message) {
         EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
         EXPECT_TRUE(windows.empty());
@@ -272,8 +256,8 @@ TEST_F(UpdateQtTest, CloseWithNoDataShowsNothing)
 {
     ScriptedServer server(replyInPieces({}));
     start(server.port());
-    ASSERT_TRUE(waitUntil([&] { return server.connections == 1 && !check->socket().busy(); }));
-    settle(200);
+    ASSERT_TRUE(waitFor([&] { return server.connections == 1 && !check->socket().busy(); }, 5000));
+    pump(200);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(windows.empty());
 }
@@ -287,7 +271,7 @@ TEST_F(UpdateQtTest, ReplyInSeveralPiecesGivesOneVerdict)
     ScriptedServer server(replyInPieces(pieces, 15));
     start(server.port());
     ASSERT_TRUE(reported(10000));
-    settle(200);
+    pump(200);
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0]->PopupMenu1().rowCount(), 3);
@@ -302,7 +286,7 @@ TEST_F(UpdateQtTest, OversizedReplyIsCutOff)
     });
     start(server.port());
     ASSERT_TRUE(reported());
-    settle(100);
+    pump(100);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:120"});
     EXPECT_TRUE(windows.empty());
     EXPECT_FALSE(check->socket().busy());
@@ -334,15 +318,15 @@ TEST_F(UpdateQtTest, SecondCheckWhileOneRunsMakesNoSecondConnection)
 {
     ScriptedServer server(replyInPieces({kHeaders, kNewerList}, 200));
     start(server.port());
-    ASSERT_TRUE(waitUntil([&] { return server.connections == 1; }));
+    ASSERT_TRUE(waitFor([&] { return server.connections == 1; }, 5000));
     check->socket().CheckForUpdate(true);
     ASSERT_TRUE(reported());
-    settle(200);
+    pump(200);
     EXPECT_EQ(server.connections, 1);
     EXPECT_EQ(windows.size(), 1u);
     // Once finished, the next check connects again.
     check->socket().CheckForUpdate(true);
-    ASSERT_TRUE(waitUntil([&] { return server.connections == 2 && !check->socket().busy(); }));
+    ASSERT_TRUE(waitFor([&] { return server.connections == 2 && !check->socket().busy(); }, 5000));
 }
 
 TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
@@ -446,7 +430,7 @@ TEST_F(UpdateQtTest, StockHttpServerServingAListFile)
     } stop{server};
 
     // Ready once it accepts connections.
-    bool ready = waitUntil(
+    bool ready = waitFor(
         [&] {
             QTcpSocket probe;
             probe.connectToHost(QHostAddress::LocalHost, port);
@@ -459,7 +443,7 @@ TEST_F(UpdateQtTest, StockHttpServerServingAListFile)
 
     start(port);
     ASSERT_TRUE(reported(10000));
-    settle(100);
+    pump(100);
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(windows.size(), 1u);
     auto& w = *windows[0];

@@ -1,8 +1,8 @@
 #pragma once
 // Small hand-made forms for the binder's tests and the fixture that shows
 // them: one control of every kind, rows written like a design table.
-#include "qt/binder/fake_messages.h"
-#include "qt/binder/gui_input.h"
+#include "support/fake_messages.h"
+#include "support/gui_input.h"
 #include "qtui/form_window.h"
 
 #include <gtest/gtest.h>

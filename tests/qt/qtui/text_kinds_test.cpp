@@ -1,6 +1,6 @@
 // Labels, text fields and text areas: typing, line breaks, fonts, colours,
 // fitting, the typing limit, tab stops and the focus.
-#include "qt/binder/binder_fixture.h"
+#include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
 
 #include <QApplication>

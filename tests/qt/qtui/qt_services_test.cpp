@@ -1,5 +1,5 @@
 // The Qt message box and browser services.
-#include "qt/binder/fake_messages.h"
+#include "support/fake_messages.h"
 #include "qtui/qt_services.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // changed once the outermost action has returned, a list is filled in one
 // batch, a modal box sees the widgets up to date and actions inside its loop
 // show theirs at once, and a widget the user is operating is left alone.
-#include "qt/binder/binder_fixture.h"
+#include "qt/qtui/binder_fixture.h"
 #include "qtui/action_scope.h"
 #include "qtui/app_services.h"
 #include "qtui/app_windows.h"

@@ -1,7 +1,7 @@
 // Every control kind through the generic view: model changes reach the
 // widgets without raising events, and user actions reach the model's setters
 // and handlers.
-#include "qt/binder/binder_fixture.h"
+#include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Radio buttons, check boxes and push buttons: the model's choice wins, and
 // Return and Escape reach the default and cancel buttons.
-#include "qt/binder/binder_fixture.h"
+#include "qt/qtui/binder_fixture.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

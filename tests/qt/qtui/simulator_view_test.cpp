@@ -1,7 +1,7 @@
 // The simulator window shown by the generic view: the facts of its design that
 // a user sees, and clicks that reach controls lying inside frames.
-#include "qt/binder/fake_messages.h"
-#include "qt/binder/gui_input.h"
+#include "support/fake_messages.h"
+#include "support/gui_input.h"
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"

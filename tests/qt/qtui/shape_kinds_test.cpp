@@ -1,6 +1,6 @@
 // The painted kinds: lines, rectangles and round rectangles in their design
 // colours, and the canvas drawing its picture.
-#include "qt/binder/binder_fixture.h"
+#include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
 
 

@@ -1,6 +1,6 @@
 // The timer kind: fired by its mode, stopped when turned off, and its
 // handler's failure reported once.
-#include "qt/binder/binder_fixture.h"
+#include "qt/qtui/binder_fixture.h"
 
 
 

@@ -1,6 +1,6 @@
 // The list box: column widths from the design, rows and cells updated where
 // they stand.
-#include "qt/binder/binder_fixture.h"
+#include "qt/qtui/binder_fixture.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
