@@ -90,6 +90,8 @@ class DesignValues {
 public:
     DesignValues() = default;
     DesignValues(Kind kind, const std::vector<DesignValue>& own);
+    // A window's own values: windows have no kind defaults.
+    explicit DesignValues(const std::vector<DesignValue>& own) : values_(own) {}
 
     bool has(std::string_view key) const;
     bool boolean(std::string_view key, bool fallback = false) const;

@@ -99,9 +99,8 @@ void removeStaleSaveFileTemporaries(const QFileInfo& file)
     const QString name = file.fileName();
     const auto entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
-        if (!isSaveFileTemporaryOf(entry.fileName(), name) || entry.isSymLink() || !entry.isFile())
-            continue;
-        QFile::remove(entry.absoluteFilePath());
+        if (isSaveFileTemporaryOf(entry.fileName(), name))
+            QFile::remove(entry.absoluteFilePath());
     }
 }
 

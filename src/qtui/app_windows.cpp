@@ -32,8 +32,7 @@ private:
     std::shared_ptr<Form> shared_;
 };
 
-// Window design values have no kind defaults: looked up on their own.
-DesignValues windowValues(const Form& form) { return DesignValues(Kind::Timer, form.windowDesign().values); }
+DesignValues windowValues(const Form& form) { return DesignValues(form.windowDesign().values); }
 
 // A window that paints its own colour or backdrop, or takes presses of its
 // own, needs the host to watch its content.

@@ -38,8 +38,7 @@ FormWindow::~FormWindow()
 
 Qt::WindowFlags windowFlagsFor(const WindowDesign& design)
 {
-    // Window design values have no kind defaults: looked up on their own.
-    switch (DesignValues(Kind::Timer, design.values).integer("Type", 0)) {
+    switch (DesignValues(design.values).integer("Type", 0)) {
     // Floating: above the application's other windows (a tool window is
     // transient for the application), not above other programs.
     case 3: return Qt::Tool;
