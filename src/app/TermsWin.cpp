@@ -68,7 +68,7 @@ const std::vector<ControlDesign>& TermsWin::controlDesign()
          .text = termsText(),
          .values = {{"TabIndex", 3}, {"FontName", "Geneva"}, {"FontSize", 10.0}, {"HasBorder", true},
                     {"ScrollbarVertical", true}, {"ScrollbarHorizontal", false}, {"Styled", false},
-                    {"AcceptTabs", false}, {"SpellCheck", true}, {"LockLeft", true}, {"LockTop", true},
+                    {"SpellCheck", true}, {"LockLeft", true}, {"LockTop", true},
                     {"LockRight", true}, {"LockBottom", true}}},
     };
     return rows;

@@ -119,6 +119,7 @@ std::vector<DesignValue> makeDefaults(Kind kind)
         d.emplace_back("TextColor", Color{0x000000});
         d.emplace_back("BackgroundColor", Color{0xFFFFFF});
         d.emplace_back("ReadOnly", false);
+        d.emplace_back("AllowTabs", false);
         break;
     case Kind::Line:
         d.emplace_back("LineColor", Color{0x000000});

@@ -59,7 +59,14 @@ public:
             edit->setEchoMode(QLineEdit::Password);
         edit->setAlignment(designAlignment(d.integer("TextAlignment", 0)) | Qt::AlignVCenter);
         edit->setPlaceholderText(QString::fromStdString(d.text("Hint")));
-        edit->setPalette(textPalette(d));
+        // A disabled field cannot be edited or focused, but it still shows
+        // its text as designed: the converter's results are read from
+        // disabled fields, and the greyed colours would make them the
+        // faintest text in the window.
+        QPalette palette = textPalette(d);
+        for (const auto role : {QPalette::Text, QPalette::Base})
+            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+        edit->setPalette(palette);
         // A validator, not maxLength: setText would cut a longer text written
         // by code, and results must be shown whole.
         limit_ = new LengthLimitValidator(
@@ -98,6 +105,8 @@ public:
     {
         setDesignFont(view(), c);
         view()->setReadOnly(c.design().boolean("ReadOnly"));
+        // Without AllowTabs the Tab key moves the focus on, as in a field.
+        view()->setTabChangesFocus(!c.design().boolean("AllowTabs"));
         view()->setPalette(textPalette(c.design()));
         QObject::connect(view(), &QPlainTextEdit::textChanged, view(), [this] {
             const std::string text = modelText(view()->toPlainText());

@@ -392,14 +392,40 @@ void TextFieldWidget::setFieldText(const QString& text)
     fit();
 }
 
-int TextFieldWidget::textRoom() const
+QRect TextFieldWidget::textRect() const
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    // A line edit keeps two pixels on each side inside its contents, and
-    // one more for the cursor.
-    return contents.marginsRemoved(textMargins()).width() - 2 * 2 - 1;
+    // A line edit keeps two pixels on each side inside its contents and one
+    // above and below.
+    return contents.marginsRemoved(textMargins()).adjusted(2, 1, -2, -1);
+}
+
+// One pixel is kept for the cursor.
+int TextFieldWidget::textRoom() const { return textRect().width() - 1; }
+
+bool TextFieldWidget::showsCut() const { return !isEnabled() && echoMode() == QLineEdit::Normal && !fits(font()); }
+
+QString TextFieldWidget::shownText() const
+{
+    return showsCut() ? fontMetrics().elidedText(text(), Qt::ElideRight, textRoom()) : displayText();
+}
+
+void TextFieldWidget::paintEvent(QPaintEvent* event)
+{
+    if (!showsCut()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // The user cannot scroll a disabled field to the rest of its text, so
+    // the cut shows: the text as far as it fits, then an ellipsis.
+    QPainter p(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, this);
+    p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    p.drawText(textRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())), shownText());
 }
 
 bool TextFieldWidget::fits(const QFont& font) const

@@ -67,7 +67,8 @@ private:
 // character (a line edit scrolls to the end of a new text, which would hide
 // the leading digits of a long result). A text wider than the field steps the
 // font down as a label does; one that still does not fit is shown whole on
-// hover.
+// hover, and, in a disabled field (which the user cannot scroll), ends in an
+// ellipsis where it is cut.
 class TextFieldWidget : public QLineEdit {
     Q_OBJECT
 public:
@@ -81,13 +82,19 @@ public:
     // The width the text has inside the frame and the field's margins.
     int textRoom() const;
     bool textFits() const { return fits(font()); }
+    // The text as the field draws it: whole, or in a disabled field that
+    // cannot show it whole, cut with an ellipsis.
+    QString shownText() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool fits(const QFont& font) const;
     void fit();
+    QRect textRect() const;
+    bool showsCut() const;
     QFont design_;
     QString designTip_;
 };

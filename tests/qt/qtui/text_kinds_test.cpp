@@ -165,6 +165,42 @@ TEST_F(Binder, ControlWithoutTabStopIsPassedOverByTheTabKey)
     EXPECT_TRUE(view->widget("Skipped")->focusPolicy() & Qt::ClickFocus);
 }
 
+// A text area designed without AllowTabs (the kind's default) hands the Tab
+// key on to the next control, as a field does; one designed with it types a
+// tab.
+struct TabCase {
+    const char* name;
+    std::vector<DesignValue> values;
+    bool movesFocus;
+    const char* textAfter;
+};
+
+class TabInATextArea : public Binder, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabInATextArea, MovesTheFocusUnlessTheDesignAllowsTabs)
+{
+    const auto& c = GetParam();
+    auto values = c.values;
+    values.emplace_back("TabIndex", 0);
+    build({
+        row(Kind::TextArea, "Area1", 10, 10, 200, 60, "terms", values),
+        row(Kind::TextField, "Next", 10, 80, 80, 22, {}, {{"Enabled", true}, {"TabIndex", 1}}),
+    });
+    showView();
+    auto* area = w<QPlainTextEdit>("Area1");
+    area->setFocus();
+    ASSERT_TRUE(waitFor([&] { return area->hasFocus(); }));
+    keyClick(area, Qt::Key_Tab, "\t");
+    EXPECT_EQ(view->focusWidget() == view->widget("Next"), c.movesFocus) << c.name;
+    EXPECT_EQ(form->get<TextArea>("Area1").text(), c.textAfter) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, TabInATextArea,
+                         ::testing::Values(TabCase{"Default", {}, true, "terms"},
+                                           TabCase{"AllowTabsFalse", {{"AllowTabs", false}}, true, "terms"},
+                                           TabCase{"AllowTabsTrue", {{"AllowTabs", true}}, false, "\tterms"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Binder, FocusRequestGivesTheFieldTheFocus)
 {
     build(everyKind());
