@@ -136,31 +136,12 @@ void quitUnlessAWindowShows()
     });
 }
 
-// Qt counts no floating (tool) window for its last-window rule, so closing
-// one that was the last window left raises nothing: watched here instead.
-class FloatingWindowWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow() && w->windowType() == Qt::Tool)
-                quitUnlessAWindowShows();
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void quitWhenNoWindowIsLeft()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] { quitUnlessAWindowShows(); });
-    qApp->installEventFilter(new FloatingWindowWatch(qApp));
 }
 
 } // namespace vantrel

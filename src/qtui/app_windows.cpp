@@ -7,10 +7,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -53,14 +51,6 @@ const Control* controlAt(const FormWindow& view, const QWidget* hit)
     return nullptr;
 }
 
-void centreOnMainScreen(QWidget* w)
-{
-    if (auto* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
-}
-
 } // namespace
 
 QtWindowHost::QtWindowHost(MessageService& messages, QObject* parent) : QObject(parent), messages_(messages) {}
@@ -90,7 +80,9 @@ FormWindow* QtWindowHost::makeView(Form& form)
     // Views can be made inside the making of another (a timer that fires
     // while the splash shows opens the simulator).
     making_.insert(&form);
-    auto* view = new FormWindow(form, messages_);
+    // A box has no room for a menu bar.
+    const bool box = windowFlagsFor(form.windowDesign()) & Qt::FramelessWindowHint;
+    auto* view = new FormWindow(form, messages_, menus_ && !box ? menus_->makeMenuBar() : nullptr);
     views_[&form] = view;
     making_.erase(&form);
     if (auto gone = retiredWhileMaking_.extract(&form)) {
@@ -100,16 +92,9 @@ FormWindow* QtWindowHost::makeView(Form& form)
     view->setPictureLoader(pictureLoader());
     if (paintsOrTakesPresses(form))
         view->content()->installEventFilter(this);
-    if (windowFlagsFor(form.windowDesign()) & Qt::FramelessWindowHint) {
-        // A box has no room for a menu bar, but the menu commands stay
-        // reachable by their shortcuts while it shows.
-        if (menus_)
-            menus_->addShortcutsTo(view);
-    } else if (menus_) {
-        view->setMenuBarWidget(menus_->makeMenuBar());
-    }
-    if (windowValues(form).integer("DefaultLocation", 0) == 2)
-        centreOnMainScreen(view);
+    // The menu commands stay reachable by their shortcuts while a box shows.
+    if (box && menus_)
+        menus_->addShortcutsTo(view);
     view->installEventFilter(this);
     return view;
 }

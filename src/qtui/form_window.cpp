@@ -3,8 +3,10 @@
 #include "qtui/action_scope.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -12,16 +14,16 @@
 
 namespace vantrel {
 
-FormWindow::FormWindow(Form& form, MessageService& messages, QWidget* parent)
-    : QWidget(parent), form_(&form), messages_(messages), content_(new QWidget(this))
+FormWindow::FormWindow(Form& form, MessageService& messages, QMenuBar* menuBar)
+    : form_(&form), messages_(messages), content_(new QWidget(this))
 {
-    build();
+    build(menuBar);
 }
 
-FormWindow::FormWindow(std::unique_ptr<Form> form, MessageService& messages, QWidget* parent)
-    : QWidget(parent), owned_(std::move(form)), form_(owned_.get()), messages_(messages), content_(new QWidget(this))
+FormWindow::FormWindow(std::unique_ptr<Form> form, MessageService& messages, QMenuBar* menuBar)
+    : owned_(std::move(form)), form_(owned_.get()), messages_(messages), content_(new QWidget(this))
 {
-    build();
+    build(menuBar);
 }
 
 FormWindow::~FormWindow()
@@ -36,21 +38,53 @@ FormWindow::~FormWindow()
     index_.clear();
 }
 
+namespace {
+
+constexpr std::int64_t kFloatingType = 3;
+constexpr std::int64_t kBoxType = 5;
+constexpr std::int64_t kCentredOnMainScreen = 2;
+
+std::int64_t windowType(const WindowDesign& design) { return DesignValues(design.values).integer("Type", 0); }
+
+// Scopes a change of the window's size made by the view itself.
+class Sizing {
+public:
+    explicit Sizing(int& depth) : depth_(depth) { ++depth_; }
+    ~Sizing() { --depth_; }
+    Sizing(const Sizing&) = delete;
+    Sizing& operator=(const Sizing&) = delete;
+
+private:
+    int& depth_;
+};
+
+} // namespace
+
+bool isFloating(const WindowDesign& design) { return windowType(design) == kFloatingType; }
+
 Qt::WindowFlags windowFlagsFor(const WindowDesign& design)
 {
-    switch (DesignValues(design.values).integer("Type", 0)) {
-    // Floating: above the application's other windows (a tool window is
-    // transient for the application), not above other programs.
-    case 3: return Qt::Tool;
-    // A box with a shadow: no title bar and no frame buttons.
-    case 5: return Qt::SplashScreen | Qt::FramelessWindowHint;
-    default: return Qt::Window;
-    }
+    // A floating window is an ordinary window to Qt (so it counts for the
+    // last-window rule) and a utility window to the window manager.
+    if (windowType(design) == kBoxType)
+        return Qt::SplashScreen | Qt::FramelessWindowHint; // a box with a shadow: no title bar, no frame buttons
+    return Qt::Window;
 }
 
-void FormWindow::build()
+void FormWindow::build(QMenuBar* menuBar)
 {
     setWindowFlags(windowFlagsFor(form_->windowDesign()));
+    if (isFloating(form_->windowDesign())) {
+        // Qt makes a tool window transient for its hidden group leader, which
+        // a window manager such as Openbox does not keep anything above. A
+        // utility window without a transient parent is, by the window-manager
+        // conventions, transient for its whole application: above every
+        // document window of it and never above another program's. The type
+        // is written on the native window, so that is made first.
+        create();
+        setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+    }
+    adopt(menuBar);
     content_->setObjectName(QStringLiteral("content"));
     entries_.reserve(form_->controls().size());
     // Creation order is stacking order: a later control lies above an earlier one.
@@ -239,6 +273,7 @@ int FormWindow::menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().h
 
 void FormWindow::applySizeLimits()
 {
+    const Sizing sizing(sizing_);
     const WindowDesign& d = form_->windowDesign();
     const int extra = menuBarHeight();
     if (!d.resizeable) {
@@ -264,6 +299,7 @@ void FormWindow::applyFormSize()
     const int extra = menuBarHeight();
     if (content_->size() == want && size() == QSize(want.width(), want.height() + extra))
         return;
+    const Sizing sizing(sizing_);
     if (!form_->windowDesign().resizeable)
         setFixedSize(want.width(), want.height() + extra);
     resize(want.width(), want.height() + extra);
@@ -277,10 +313,29 @@ void FormWindow::resizeEvent(QResizeEvent* event)
     layoutChildren();
     const QSize now = content_->size();
     // Only a size that differs from the model's is the user's: the model's
-    // own size changes arrive here too and must not loop.
-    if (now.width() != form_->width() || now.height() != form_->height())
+    // own size changes arrive here too and must not loop, and a size the
+    // view passes through while it applies a size limit or adds its menu bar
+    // is nobody's.
+    if (!sizing_ && (now.width() != form_->width() || now.height() != form_->height()))
         userAction(nullptr, [this, now] { form_->setSize(now.width(), now.height()); });
     placeAll();
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    // Before the window is mapped: the window system gets the designed place
+    // with the window, not a move after it.
+    if (!std::exchange(placed_, true))
+        placeAtCreation();
+    QWidget::showEvent(event);
+}
+
+void FormWindow::placeAtCreation()
+{
+    if (DesignValues(form_->windowDesign().values).integer("DefaultLocation", 0) != kCentredOnMainScreen)
+        return;
+    if (auto* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void FormWindow::placeAll()
@@ -299,16 +354,22 @@ void FormWindow::setMenuBarWidget(QMenuBar* bar)
 {
     if (bar == menuBar_)
         return;
+    const Sizing sizing(sizing_);
     delete menuBar_;
+    adopt(bar);
+    applySizeLimits();
+    resize(form_->width(), form_->height() + menuBarHeight());
+    layoutChildren();
+    placeAll();
+}
+
+void FormWindow::adopt(QMenuBar* bar)
+{
     menuBar_ = bar;
     if (bar) {
         bar->setParent(this);
         bar->show();
     }
-    applySizeLimits();
-    resize(form_->width(), form_->height() + menuBarHeight());
-    layoutChildren();
-    placeAll();
 }
 
 // ---- Window events -----------------------------------------------------------------

@@ -31,6 +31,8 @@ namespace vantrel {
 
 // The Qt window kind of a window design's `Type`: document, floating or box.
 Qt::WindowFlags windowFlagsFor(const WindowDesign& design);
+// A floating window: above the application's document windows, not modal.
+bool isFloating(const WindowDesign& design);
 
 class FormWindow : public QWidget, private BindingHost {
     Q_OBJECT
@@ -38,10 +40,12 @@ public:
     // Looks a picture up by name; a null image means "no picture".
     using PictureLoader = std::function<QImage(const std::string&)>;
 
-    // Shows `form`, which must outlive the view.
-    FormWindow(Form& form, MessageService& messages, QWidget* parent = nullptr);
+    // Shows `form`, which must outlive the view, with `menuBar` (taken over)
+    // in place before the window first shows, so the window system never
+    // sees the window at another size.
+    FormWindow(Form& form, MessageService& messages, QMenuBar* menuBar = nullptr);
     // Shows `form` and owns it (it dies with the view).
-    FormWindow(std::unique_ptr<Form> form, MessageService& messages, QWidget* parent = nullptr);
+    FormWindow(std::unique_ptr<Form> form, MessageService& messages, QMenuBar* menuBar = nullptr);
     ~FormWindow() override;
 
     Form& form() const { return *form_; }
@@ -65,6 +69,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -78,7 +83,7 @@ private:
         bool rowsReset = false;
     };
 
-    void build();
+    void build(QMenuBar* menuBar);
     Entry* entryFor(const Control* control);
 
     // BindingHost
@@ -93,10 +98,13 @@ private:
     void refreshVisibility();
     void applyFormSize();
     void applySizeLimits();
+    // Where the design places the window when it first shows.
+    void placeAtCreation();
     void layoutChildren();
     void placeAll();
     void place(Entry& entry);
     int menuBarHeight() const;
+    void adopt(QMenuBar* bar);
 
     // Runs a user's action on the model; reports what it throws and shows the
     // control's model state again afterwards.
@@ -112,6 +120,10 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<const Control*, std::size_t> index_;
     bool closing_ = false;
+    // The window's size is being set from the model or the menu bar: the
+    // resize events on the way are not the user's.
+    int sizing_ = 0;
+    bool placed_ = false;
     // Changed while an action runs, in the order first noted.
     std::vector<std::size_t> dirty_;
     bool visibilityDirty_ = false;

@@ -2,6 +2,7 @@
 // splash, the preference file, printing to a PDF and saving a JPEG.
 #include "qt/app/shell_fixture.h"
 
+#include "app/AboutWin.h"
 #include "app/menu_bar.h"
 #include "app/prefs.h"
 #include "simulator/CBPLLDataWin.h"
@@ -15,9 +16,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,9 @@ TEST_F(Shell, FirstRunShowsTheTermsThenTheSplashThenTheSimulator)
     ASSERT_NE(termsView, nullptr);
     EXPECT_FALSE(termsView->isHidden());
     EXPECT_EQ(termsView->windowTitle(), "Terms and Conditions");
+    auto* termsText = termsView->widgetAs<QPlainTextEdit>("EditField1");
+    ASSERT_NE(termsText, nullptr);
+    EXPECT_TRUE(termsText->tabChangesFocus()) << "Tab leaves the terms text";
     EXPECT_EQ(simulatorView(), nullptr) << "the hidden simulator has no window yet";
 
     auto* agree = termsView->widget("PushButton1");
@@ -193,15 +199,73 @@ TEST_F(Shell, AboutAndTermsFloatAboveTheApplicationsWindowsOnly)
     shell->menus().action("AppleAbout")->trigger();
     auto* about = shell->host().viewOf(*shell->app().openAbout());
     ASSERT_NE(about, nullptr);
+    // A utility window with no transient parent: the window manager keeps it
+    // above every window of the application's group. A transient parent (Qt
+    // gives a tool window its hidden group leader) would tie it to one window.
     for (auto* view : {terms, about}) {
-        EXPECT_EQ(view->windowType(), Qt::Tool) << view->windowTitle().toStdString();
-        EXPECT_FALSE(view->windowFlags() & Qt::WindowStaysOnTopHint) << "not above other programs";
+        const std::string title = view->windowTitle().toStdString();
+        EXPECT_EQ(view->windowType(), Qt::Window) << title << ": counts for the last-window rule";
+        EXPECT_TRUE(view->testAttribute(Qt::WA_X11NetWmWindowTypeUtility)) << title;
+        ASSERT_NE(view->windowHandle(), nullptr) << title;
+        EXPECT_EQ(view->windowHandle()->transientParent(), nullptr) << title;
+        EXPECT_FALSE(view->windowFlags() & Qt::WindowStaysOnTopHint) << title << ": not above other programs";
+        EXPECT_EQ(view->windowModality(), Qt::NonModal) << title;
         EXPECT_FALSE(view->isHidden());
     }
     shell->menus().action("WindowsNCodeConverter")->trigger();
     auto* converter = shell->host().viewOf(*shell->app().windows().back());
     ASSERT_NE(converter, nullptr);
     EXPECT_EQ(converter->windowType(), Qt::Window);
+    EXPECT_FALSE(converter->testAttribute(Qt::WA_X11NetWmWindowTypeUtility));
+}
+
+// Every window opens with the area below its menu bar at the designed size,
+// and the limits the user can resize it to are the design's (for the content).
+struct DesignedSize {
+    const char* title;
+    QSize content;
+    QSize smallest;
+    QSize largest;
+};
+
+TEST_F(Shell, EveryWindowOpensAtItsDesignedContentSize)
+{
+    // Each window is measured as it opens: the terms and splash windows go
+    // again on the way to the others.
+    auto check = [](FormWindow* view, const DesignedSize& want) {
+        ASSERT_NE(view, nullptr) << want.title;
+        EXPECT_EQ(view->windowTitle(), QString::fromUtf8(want.title));
+        const int bar = view->menuBarWidget() ? view->menuBarWidget()->height() : 0;
+        EXPECT_EQ(view->content()->size(), want.content) << want.title;
+        EXPECT_EQ(QSize(view->form().width(), view->form().height()), want.content) << want.title << ": the model's size";
+        EXPECT_EQ(view->content()->y(), bar) << want.title << ": the content lies below the bar";
+        const QSize barRoom(0, bar);
+        EXPECT_EQ(view->minimumSize(), want.smallest + barRoom) << want.title;
+        EXPECT_EQ(view->maximumSize(), want.largest + barRoom) << want.title;
+    };
+    start();
+    auto* terms = shell->host().viewOf(*shell->app().openTerms());
+    check(terms, {"Terms and Conditions", {475, 318}, {64, 64}, {32000, 32000}});
+    QMetaObject::invokeMethod(terms->widget("PushButton1"), "click"); // Agree: the splash
+    settle();
+    check(shell->host().viewOf(*shell->app().openSplash()), {"", {423, 241}, {423, 241}, {423, 241}});
+    pressSplash();
+    check(simulatorView(), {"Simulators", {600, 568}, {600, 568}, {700, 768}});
+
+    const std::vector<std::pair<const char*, DesignedSize>> items{
+        {"AppleAbout", {"About", {493, 285}, {64, 64}, {32000, 32000}}},
+        {"WindowsChannelFrequencies", {"CB Channel Frequencies", {248, 460}, {248, 438}, {411, 650}}},
+        {"WindowsPLLdataBase", {"P.L.L. Database", {362, 550}, {362, 550}, {590, 1200}}},
+        {"WindowsNCodeConverter", {"\"N\" Code Converter", {450, 220}, {450, 220}, {450, 220}}},
+    };
+    for (const auto& [item, want] : items) {
+        shell->menus().action(item)->trigger();
+        settle();
+        check(shell->host().viewOf(*shell->host().frontmost()), want);
+    }
+    auto update = std::make_shared<UpDateWin>(browser, messages);
+    shell->host().showShared(update);
+    check(shell->host().viewOf(*update), {"Check for Update", {450, 360}, {350, 350}, {1000, 1000}});
 }
 
 // ---- Menu bars --------------------------------------------------------------------------------
@@ -634,8 +698,10 @@ TEST(QuitOnLastWindow, WaitsForTheNextWindowAndQuitsWhenNoneIsLeft)
 TEST(QuitOnLastWindow, AFloatingWindowKeepsTheApplicationAndClosingItLastQuits)
 {
     quitWhenNoWindowIsLeft();
+    FakeMessages messages;
+    FakeBrowser browser;
     QWidget document;
-    QWidget floating(nullptr, Qt::Tool);
+    FormWindow floating(std::make_unique<AboutWin>(browser), messages);
     document.show();
     floating.show();
     bool floatingKeptIt = false;

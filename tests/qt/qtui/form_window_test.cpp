@@ -213,6 +213,27 @@ TEST_F(Binder, MenuBarSitsAboveTheContentWhichKeepsItsSize)
     ASSERT_TRUE(waitFor([&] { return view->content()->size() == QSize(400, 300); }));
 }
 
+TEST_F(Binder, ABarAddedToAShownWindowNearItsSmallestSizeResizesNothingInTheModel)
+{
+    // The smallest size grows by the bar before the window does, past the
+    // window's height: the size the window passes through on the way is
+    // nobody's resize.
+    WindowDesign design = windowDesign();
+    design.minHeight = 295;
+    build(everyKind(), design);
+    int resized = 0;
+    form->onResized = [&resized] { ++resized; };
+    showView();
+    auto* bar = new QMenuBar;
+    bar->addMenu("File");
+    view->setMenuBarWidget(bar);
+    QApplication::processEvents();
+    EXPECT_EQ(view->content()->size(), QSize(400, 300));
+    EXPECT_EQ(form->width(), 400);
+    EXPECT_EQ(form->height(), 300);
+    EXPECT_EQ(resized, 0);
+}
+
 // ---- Frames and clicks -------------------------------------------------------------------------
 
 TEST_F(Binder, GroupBoxCreatedAfterItsControlsTakesNoClicks)
