@@ -476,9 +476,8 @@ void Form::setTitle(std::string title)
 void Form::show()
 {
     closed_ = false;
-    if (visible_)
-        return;
     visible_ = true;
+    ++frontRequests_;
     notify(nullptr, What::State);
 }
 

@@ -370,8 +370,12 @@ public:
     const std::string& title() const { return title_; }
     void setTitle(std::string title);
     bool visible() const { return visible_; }
+    // Makes the window visible and brings it to the front; on a visible
+    // window it only brings it to the front.
     void show();
     void hide();
+    // Counts the show requests, so a view can tell a new one from old.
+    int frontRequests() const { return frontRequests_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // Code or the user sets the size; it keeps within the window's limits and
@@ -413,6 +417,7 @@ private:
     std::string title_;
     bool visible_ = false;
     bool closed_ = false;
+    int frontRequests_ = 0;
     int width_;
     int height_;
     MenuModel* menuBar_ = nullptr;

@@ -3,6 +3,8 @@
 #include "qtui/action_scope.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +36,7 @@ AppMenus::AppMenus(MenuModel& model, std::function<void(const std::string&)> com
             sync();
     });
     sync();
+    qApp->installEventFilter(this);
 }
 
 AppMenus::~AppMenus()
@@ -123,6 +126,22 @@ void AppMenus::sync()
         if (action->isCheckable())
             action->setChecked(item->checked);
     }
+}
+
+bool AppMenus::eventFilter(QObject*, QEvent* event)
+{
+    // A text field claims some Ctrl keys for its own editing (Ctrl+U clears
+    // a line edit): a key that runs an enabled menu command goes to the
+    // command, from whichever control has the focus. The field keeps the
+    // keys no enabled command uses.
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const auto& [name, action] : actions_)
+        if (!action->menu() && action->isEnabled() && action->isVisible() && action->shortcut() == pressed)
+            return true; // left unclaimed: the shortcut runs
+    return false;
 }
 
 void AppMenus::addShortcutsTo(QWidget* window) const

@@ -43,6 +43,9 @@ public:
     // Pushes the model's enabled, visible and checked flags into the actions.
     void sync();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void addItems(QMenu* menu, const std::vector<MenuItem>& items);
     QAction* makeAction(const MenuItem& item, QMenu* menu);

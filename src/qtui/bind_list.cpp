@@ -40,6 +40,8 @@ public:
         QTableWidget* table = view();
         setDesignFont(table, c);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab goes on to the next control; the arrows move within the list.
+        table->setTabKeyNavigation(false);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->setWordWrap(false);

@@ -39,10 +39,27 @@ void ControlBinding::dress()
     const std::string tip = control_.design().text("Tooltip");
     if (!tip.empty())
         widget_->setToolTip(displayText(tip));
-    // The Tab key passes over a control designed without a tab stop.
-    if (!control_.design().boolean("TabStop", true) && (widget_->focusPolicy() & Qt::TabFocus))
+    // A control designed without AllowFocus takes no keyboard focus at all;
+    // the Tab key passes over one designed without a tab stop.
+    if (!control_.design().boolean("AllowFocus", true))
+        widget_->setFocusPolicy(Qt::NoFocus);
+    else if (!control_.design().boolean("TabStop", true) && (widget_->focusPolicy() & Qt::TabFocus))
         widget_->setFocusPolicy(Qt::ClickFocus);
+    focusPolicy_ = widget_->focusPolicy();
     widget_->raise();
+}
+
+void ControlBinding::setInView(bool inView)
+{
+    if (!widget_ || inView == inView_)
+        return;
+    inView_ = inView;
+    // The keyboard never reaches a control the window does not show: one
+    // that lies wholly beyond its edges is no tab stop, and takes no focus
+    // with it out of sight.
+    if (!inView && widget_->hasFocus())
+        widget_->clearFocus();
+    widget_->setFocusPolicy(inView ? focusPolicy_ : Qt::FocusPolicy(focusPolicy_ & ~Qt::TabFocus));
 }
 
 std::unique_ptr<ControlBinding> makeBinding(Control& control, BindingHost& host)

@@ -60,8 +60,10 @@ public:
     virtual void place(const Rect& placed);
 
     // The finishing every widget gets after its kind's own: name, tooltip,
-    // tab stop, and stacking in creation order.
+    // focus and tab stop, and stacking in creation order.
     void dress();
+    // Whether any part of the control lies inside the window's content area.
+    void setInView(bool inView);
 
 protected:
     ControlBinding(Control& control, BindingHost& host, QWidget* widget);
@@ -75,6 +77,8 @@ private:
     Control& control_;
     BindingHost& host_;
     QWidget* widget_;
+    Qt::FocusPolicy focusPolicy_ = Qt::NoFocus; // as dressed
+    bool inView_ = true;
 };
 
 // A binding that knows its model and widget types.

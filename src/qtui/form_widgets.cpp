@@ -332,7 +332,7 @@ void TabPanelWidget::paintEvent(QPaintEvent*)
 
 // ---- DisclosureWidget -------------------------------------------------------------
 
-DisclosureWidget::DisclosureWidget(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::TabFocus); }
+DisclosureWidget::DisclosureWidget(QWidget* parent) : QAbstractButton(parent) {}
 
 void DisclosureWidget::setOpen(bool open)
 {

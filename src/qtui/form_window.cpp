@@ -233,9 +233,14 @@ void FormWindow::syncWindow()
     applyFormSize();
     if (closing_)
         return;
+    const bool toFront = std::exchange(frontRequests_, form_->frontRequests()) != form_->frontRequests();
     if (form_->visible()) {
-        if (isHidden())
+        if (isHidden()) {
             show();
+        } else if (toFront) {
+            raise();
+            activateWindow();
+        }
     } else if (!isHidden()) {
         if (form_->closed()) {
             closing_ = true;
@@ -346,8 +351,11 @@ void FormWindow::placeAll()
 
 void FormWindow::place(Entry& e)
 {
-    if (e.binding->widget())
-        e.binding->place(form_->placedRect(e.binding->control()));
+    if (!e.binding->widget())
+        return;
+    const Rect r = form_->placedRect(e.binding->control());
+    e.binding->place(r);
+    e.binding->setInView(QRect(r.left, r.top, r.width, r.height).intersects(QRect(QPoint(0, 0), content_->size())));
 }
 
 void FormWindow::setMenuBarWidget(QMenuBar* bar)

@@ -124,6 +124,8 @@ private:
     // resize events on the way are not the user's.
     int sizing_ = 0;
     bool placed_ = false;
+    // The form's show requests this view has answered.
+    int frontRequests_ = 0;
     // Changed while an action runs, in the order first noted.
     std::vector<std::size_t> dirty_;
     bool visibilityDirty_ = false;

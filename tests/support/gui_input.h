@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <string>
+#include <vector>
+
 namespace vantrel::testing {
 
 inline void pump(int ms)
@@ -87,6 +90,20 @@ inline void keyClicks(QWidget* widget, const QString& text)
                             : static_cast<int>(Qt::Key_unknown);
         keyClick(widget, key, QString(ch));
     }
+}
+
+// The names of the controls the Tab key (Shift+Tab when `backwards`) gives
+// the focus to, one press at a time from the focused widget of `window`.
+inline std::vector<std::string> tabWalk(QWidget* window, int presses, bool backwards = false)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < presses; ++i) {
+        QWidget* from = window->focusWidget() ? window->focusWidget() : window;
+        keyClick(from, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        QWidget* to = window->focusWidget();
+        names.push_back(to ? to->objectName().toStdString() : std::string());
+    }
+    return names;
 }
 
 } // namespace vantrel::testing

@@ -219,6 +219,20 @@ TEST_F(FormFixture, SizeKeepsWithinLimitsAndLocksAnchor)
     EXPECT_EQ(form.placedRect(form.get<Control>("Tabs")), (Rect{10, 10, 380, 280}));
 }
 
+TEST_F(FormFixture, ShowOnAVisibleWindowIsARequestToComeToTheFront)
+{
+    int notified = 0;
+    form.setObserver([&notified](Control* c, What, int, int) { notified += c == nullptr; });
+    form.show();
+    const int first = form.frontRequests();
+    form.show();
+    EXPECT_TRUE(form.visible());
+    EXPECT_EQ(form.frontRequests(), first + 1) << "the second show asks for the front too";
+    EXPECT_EQ(notified, 2);
+    form.hide();
+    EXPECT_EQ(form.frontRequests(), first + 1) << "hiding asks for nothing";
+}
+
 TEST_F(FormFixture, SingleShotTimerFiresOnce)
 {
     form.create({.kind = Kind::Timer, .name = "Timer", .values = {{"Mode", 1}, {"Period", 3000}}});

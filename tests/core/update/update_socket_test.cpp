@@ -494,8 +494,11 @@ TEST_F(UpdateSocketTest, SecondNewerListRefillsTheOpenWindow)
 {
     make();
     fetch({kHeaders + kNewerList});
+    ASSERT_EQ(opened.size(), 1u);
+    const int shown = opened[0]->frontRequests();
     fetch({kHeaders + "====\r2.0.0\rhttp://h.example/200\rBig\r"});
     ASSERT_EQ(opened.size(), 1u) << "still one window";
+    EXPECT_GT(opened[0]->frontRequests(), shown) << "shown again: brought to the front";
     EXPECT_EQ(opened[0]->PopupMenu1().rows(), std::vector<std::string>{"2.0.0"});
     EXPECT_EQ(opened[0]->CurentHttp, "http://h.example/200");
 }

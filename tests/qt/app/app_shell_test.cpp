@@ -1,6 +1,7 @@
 // The application on real widgets, offscreen: menu bars per window, the
 // splash, the preference file, printing to a PDF and saving a JPEG.
 #include "qt/app/shell_fixture.h"
+#include "support/gui_input.h"
 
 #include "app/AboutWin.h"
 #include "app/menu_bar.h"
@@ -12,6 +13,8 @@
 #include "update/UpDateWin.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -396,6 +399,136 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowsItemCase{"WindowsPLLdataBase", "P.L.L. Database", &isA<PLLdataBaseWin>},
                       WindowsItemCase{"WindowsChannelFrequencies", "CB Channel Frequencies", &isA<CBChannelFreqWin>},
                       WindowsItemCase{"WindowsNCodeConverter", "\"N\" Code Converter", &isA<NcodeConverterWin>}));
+
+// ---- Menu shortcuts from text fields ---------------------------------------------------------
+
+// A menu shortcut pressed while a text field has the focus runs its command,
+// also where the field binds the key for itself (Ctrl+U clears a line edit).
+struct FieldShortcutCase {
+    const char* name;
+    bool inSimulator; // the simulator's EditField2, else the converter's EditField1
+    Qt::Key key;
+    const char* effect; // "check", "window", "about", "browser", "quit"
+};
+
+class FieldShortcuts : public Shell, public ::testing::WithParamInterface<FieldShortcutCase> {
+protected:
+    // Opens the window of the case with its field focused and holding "123".
+    QLineEdit* focusedField()
+    {
+        writeFile(prefsPath, defaultsFile(true));
+        start();
+        pressSplash();
+        FormWindow* view = nullptr;
+        const char* name = "EditField1";
+        if (GetParam().inSimulator) {
+            auto& sim = shell->app().defaultSimulator();
+            sim.PopupMenu1().setSelectedRow(3);
+            sim.CheckBox1().setValue(true); // "Other...": the offset field takes typing
+            view = simulatorView();
+            name = "EditField2";
+        } else {
+            shell->menus().action("WindowsNCodeConverter")->trigger();
+            settle();
+            view = shell->host().viewOf(*shell->app().windows().back());
+        }
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return nullptr;
+        view->activateWindow();
+        EXPECT_TRUE(vantrel::testing::waitFor([&] { return QApplication::activeWindow() == view; }));
+        auto* field = view->widgetAs<QLineEdit>(name);
+        EXPECT_NE(field, nullptr);
+        if (!field)
+            return nullptr;
+        EXPECT_TRUE(field->isEnabled());
+        field->setFocus();
+        QTest::keyClicks(field, "123");
+        return field;
+    }
+    // How often each effect has happened so far.
+    int count(const std::string& effect) const
+    {
+        if (effect == "check")
+            return checks;
+        if (effect == "window")
+            return static_cast<int>(shell->app().windows().size());
+        if (effect == "about")
+            return shell->app().openAbout() ? 1 : 0;
+        if (effect == "browser")
+            return static_cast<int>(browser.opened.size());
+        return static_cast<int>(exit.statuses.size());
+    }
+};
+
+TEST_P(FieldShortcuts, RunTheirCommandAndLeaveTheFieldAsItWas)
+{
+    const auto& c = GetParam();
+    QLineEdit* field = focusedField();
+    ASSERT_NE(field, nullptr);
+    const int before = count(c.effect);
+    QTest::keyClick(field, c.key, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(count(c.effect), before + 1) << c.name;
+    EXPECT_EQ(field->text(), "123") << c.name << ": the field did not take the key";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FieldShortcuts,
+    ::testing::Values(FieldShortcutCase{"ConverterCheckForUpdate", false, Qt::Key_U, "check"},
+                      FieldShortcutCase{"SimulatorCheckForUpdate", true, Qt::Key_U, "check"},
+                      FieldShortcutCase{"ConverterNewConverter", false, Qt::Key_N, "window"},
+                      FieldShortcutCase{"ConverterDatabase", false, Qt::Key_D, "window"},
+                      FieldShortcutCase{"SimulatorChart", true, Qt::Key_F, "window"},
+                      FieldShortcutCase{"SimulatorNewSimulator", true, Qt::Key_S, "window"},
+                      FieldShortcutCase{"ConverterAbout", false, Qt::Key_I, "about"},
+                      FieldShortcutCase{"SimulatorOnlineHelp", true, Qt::Key_H, "browser"},
+                      FieldShortcutCase{"ConverterWebSite", false, Qt::Key_W, "browser"},
+                      FieldShortcutCase{"ConverterQuit", false, Qt::Key_Q, "quit"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The editing keys that no enabled menu item uses stay the field's own.
+TEST_F(Shell, TextFieldsKeepTheirEditingKeys)
+{
+    writeFile(prefsPath, defaultsFile(true));
+    start();
+    pressSplash();
+    shell->menus().action("WindowsNCodeConverter")->trigger();
+    settle();
+    FormWindow* view = shell->host().viewOf(*shell->app().windows().back());
+    ASSERT_NE(view, nullptr);
+    view->activateWindow();
+    ASSERT_TRUE(vantrel::testing::waitFor([&] { return QApplication::activeWindow() == view; }));
+    auto* field = view->widgetAs<QLineEdit>("EditField1");
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, "123");
+    const int checksBefore = checks;
+    const auto windowsBefore = shell->app().windows().size();
+
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), "123") << "Ctrl+A selects all";
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "123") << "Ctrl+C copies";
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "") << "Ctrl+X cuts";
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "123") << "Ctrl+V pastes";
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "") << "Ctrl+Z undoes the paste";
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "123") << "and the cut";
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Right);
+    EXPECT_EQ(field->cursorPosition(), 1) << "Home and the arrows move the cursor";
+    QTest::keyClick(field, Qt::Key_End);
+    EXPECT_EQ(field->cursorPosition(), 3);
+
+    settle();
+    EXPECT_EQ(checks, checksBefore);
+    EXPECT_EQ(shell->app().windows().size(), windowsBefore);
+    EXPECT_TRUE(messages.shown.empty());
+}
 
 // ---- Print and save ---------------------------------------------------------------------------
 

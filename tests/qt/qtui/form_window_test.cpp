@@ -234,6 +234,19 @@ TEST_F(Binder, ABarAddedToAShownWindowNearItsSmallestSizeResizesNothingInTheMode
     EXPECT_EQ(resized, 0);
 }
 
+TEST_F(Binder, ShowingAVisibleWindowBringsItToTheFront)
+{
+    build(everyKind());
+    showView();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }));
+    form->show();
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == view.get(); }))
+        << "the window that was shown again is the active one";
+}
+
 // ---- Frames and clicks -------------------------------------------------------------------------
 
 TEST_F(Binder, GroupBoxCreatedAfterItsControlsTakesNoClicks)

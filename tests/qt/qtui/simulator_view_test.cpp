@@ -18,6 +18,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -170,6 +171,32 @@ TEST_F(SimulatorView, CodeListPageShowsWhenTheUserPicksIt)
     EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "Channel");
     EXPECT_EQ(list->horizontalHeaderItem(2)->text(), "Binary / BCD Code");
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+TEST_F(SimulatorView, TabAndShiftTabLeaveTheCodeListAndArrowsMoveWithinIt)
+{
+    win.show();
+    view.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &view; }));
+    win.PopupMenu1().setSelectedRow(3);
+    win.TabPanel1().setSelectedTab(2);
+    QApplication::processEvents();
+    auto* list = view.widgetAs<QTableWidget>("ListBox1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rowCount(), 40);
+
+    list->setFocus();
+    keyClick(list, Qt::Key_Down);
+    const int first = win.ListBox1().listIndex();
+    keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(view.focusWidget(), list) << "arrows stay in the list";
+    EXPECT_GE(first, 0);
+    EXPECT_EQ(win.ListBox1().listIndex(), first + 1) << "the arrow moves one row down";
+
+    EXPECT_EQ(tabWalk(&view, 1), std::vector<std::string>{"PopupMenu1"}) << "Tab goes on to the next control";
+    list->setFocus();
+    EXPECT_NE(tabWalk(&view, 1, true), std::vector<std::string>{"ListBox1"}) << "Shift+Tab goes back out";
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

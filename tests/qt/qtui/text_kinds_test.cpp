@@ -201,6 +201,21 @@ INSTANTIATE_TEST_SUITE_P(Designs, TabInATextArea,
                                            TabCase{"AllowTabsTrue", {{"AllowTabs", true}}, false, "\tterms"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Binder, ControlDesignedWithoutAllowFocusTakesNoFocusWhateverItsKind)
+{
+    const std::vector<DesignValue> noFocus{{"Enabled", true}, {"AllowFocus", false}};
+    build({
+        row(Kind::TextField, "Field", 10, 10, 80, 22, {}, noFocus),
+        row(Kind::PushButton, "Button", 10, 40, 80, 22, "Go", noFocus),
+        row(Kind::PopupMenu, "Popup", 10, 70, 80, 22, "a\rb", noFocus),
+        row(Kind::DisclosureTriangle, "Triangle", 10, 100, 20, 20, {}, noFocus),
+        row(Kind::DisclosureTriangle, "Focusable", 40, 100, 20, 20),
+    });
+    for (const char* name : {"Field", "Button", "Popup", "Triangle"})
+        EXPECT_EQ(view->widget(name)->focusPolicy(), Qt::NoFocus) << name;
+    EXPECT_TRUE(view->widget("Focusable")->focusPolicy() & Qt::TabFocus) << "a triangle may take focus by design";
+}
+
 TEST_F(Binder, FocusRequestGivesTheFieldTheFocus)
 {
     build(everyKind());
