@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for tool in openbox xdotool xprop xwininfo xmessage import convert python3; do
+for tool in openbox xdotool xprop xwininfo xmessage import convert compare python3; do
   command -v "$tool" >/dev/null || { echo "wm-check: $tool is missing" >&2; exit 2; }
 done
 
@@ -45,7 +45,7 @@ cmake --build build-wmcheck --target vantrel -j"$(nproc)" >/dev/null
 serving=0
 mkdir -p "$work/www/vantrel"
 printf '====\r9.9.9\rhttp://www.localhost/get\rA newer version\r' >"$work/www/vantrel/vantrelupdates.txt"
-if python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 80))' 2>/dev/null; then
+if python3 -c 'import socket; s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1); s.bind(("127.0.0.1", 80))' 2>/dev/null; then
   (cd "$work/www" && exec python3 -m http.server 80 --bind 127.0.0.1 >/dev/null 2>&1) &
   pids+=($!)
   serving=1
@@ -157,7 +157,15 @@ check_size "Simulators" 600 568 600 568 700 768 "$bar"
 if [ "$serving" = 1 ]; then
   update=$(wait_window "Check for Update") || true
   check "the start-up check opens the update window" "[ -n \"$update\" ]"
-  [ -n "$update" ] && check_size "Check for Update" 450 360 350 350 1000 1000 "$bar"
+  if [ -n "$update" ]; then
+    check_size "Check for Update" 450 360 350 350 1000 1000 "$bar"
+    # A later check finds the window open behind the simulator: it comes to the front.
+    click_in "$simulator" 300 $((bar + 300))
+    xdotool key ctrl+u
+    sleep 1.5
+    check "a second check brings the update window above the simulator" "above $update $simulator"
+    check "and makes it the active window" "[ \"\$(xdotool getactivewindow)\" = \"\$((update))\" ]"
+  fi
 else
   echo "SKIP  the update window (cannot serve the list on 127.0.0.1:80)"
   box=$(wait_window "Vantrel") && xdotool windowactivate --sync "$box" key Return || true
@@ -207,6 +215,24 @@ bg = collections.Counter(pixels).most_common(1)[0][0]
 lb = lum(*bg)
 print("%.1f" % max((max(lb, lum(*p)) + 0.05) / (min(lb, lum(*p)) + 0.05) for p in pixels))')
 check "the binary result reads at contrast $contrast:1 (at least 4.5)" "python3 -c 'import sys; sys.exit(0 if $contrast >= 4.5 else 1)'"
+
+# Ctrl+U from the decimal field runs "Check for Update" and leaves the field alone.
+crop_decimal() { import -window root "$1"; convert "$1" -crop "90x20+$((cx + 112))+$((cy + bar + 35))" +repage "$1"; }
+click_in "$converter" 150 $((bar + 45))
+crop_decimal "$work/decimal-before.png"
+xdotool key ctrl+u
+sleep 1.5
+if [ "$serving" = 1 ]; then
+  check "Ctrl+U in the converter's field brings the update window up" "above $(window 'Check for Update') $converter"
+  xdotool windowactivate --sync "$converter"
+  sleep 0.3
+else
+  box=$(wait_window "Vantrel") && check "Ctrl+U in the converter's field runs the check" "true" && xdotool windowactivate --sync "$box" key Return
+fi
+crop_decimal "$work/decimal-after.png"
+# The text cursor may blink between the two pictures: a cleared field differs
+# in hundreds of pixels, the cursor in a few.
+check "and the field keeps its text" "[ \"\$(compare -metric AE $work/decimal-before.png $work/decimal-after.png null: 2>&1)\" -le 25 ]"
 
 xdotool key ctrl+q
 for i in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
