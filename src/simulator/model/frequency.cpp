@@ -150,15 +150,7 @@ void CBPLLDataWin::GenerateVCOFrequency()
     const bool usesOffset = rule != VcoRule::D;
     StaticText8().setEnabled(usesOffset);
     StaticText3().setEnabled(usesOffset);
-    if (CheckBox1().value()) {
-        PopupMenu2().setEnabled(false);
-        EditField2().setEnabled(true);
-        PushButton3().setEnabled(true);
-    } else {
-        PopupMenu2().setEnabled(true);
-        EditField2().setEnabled(false);
-        PushButton3().setEnabled(false);
-    }
+    enableOffsetEntry();
     CheckBox1().setEnabled(usesOffset);
 
     fixupLabel(StaticText62());
