@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "simulator/model/freq_text.h"
+#include "simulator/model/frequency_rules.h"
 #include "simulator/model/variants.h"
 
 #include <cstdint>
@@ -18,9 +19,6 @@ namespace {
 using variants::ChanRule;
 using variants::Step;
 using variants::VcoRule;
-
-// The UK-band step as the radios' designers wrote it, not 10.240464 / 2048.
-constexpr double kUKStepMHz = 0.0050002265;
 
 double labelNumber(const Label& label) { return textToNumber(label.text()); }
 
@@ -40,64 +38,21 @@ void CBPLLDataWin::GenerateDownmixFreq()
     TwoPointFiveKHz = false;
     if (!v)
         return;
+    if (variants::isPrompt(*v))
+        StaticText63().setVisible(false);
 
-    bool tenKHz = false;
-    bool ukBand = false;
-    switch (v->step) {
-    case Step::TenKHz:
-        tenKHz = true;
-        if (variants::isPrompt(*v))
-            StaticText63().setVisible(false);
-        break;
-    case Step::FiveKHz:
-        FiveKHz = true;
-        break;
-    case Step::TwoPointFiveKHzOnTx:
-        if (RadioButton5().value())
-            TwoPointFiveKHz = true;
-        else
-            FiveKHz = true;
-        break;
-    case Step::UKBand:
-        ukBand = true;
-        break;
-    }
+    // Only a step that changes with the side reads it.
+    const bool transmit = v->step != Step::TwoPointFiveKHzOnTx || RadioButton5().value();
+    const freq::CountStep step = freq::countStep(v->step, transmit);
+    FiveKHz = step == freq::CountStep::FiveKHz;
+    TwoPointFiveKHz = step == freq::CountStep::TwoPointFiveKHz;
 
-    // The steps are divisions of the whole number in floating point, so 79
-    // counts of 10 kHz give 0.79 MHz.
-    double divisor = 0;
-    double factor = 0;
-    std::string_view comparison;
-    std::string_view divider;
-    if (tenKHz) {
-        divisor = 100;
-        comparison = "10KHz";
-        divider = "(Divide by 1024)";
-    } else if (FiveKHz) {
-        divisor = 200;
-        comparison = "5KHz";
-        divider = "(Divide by 2048)";
-    } else if (TwoPointFiveKHz) {
-        divisor = 400;
-        comparison = "2.5KHz";
-        divider = "(Divide by 4096)";
-    } else if (ukBand) {
-        factor = kUKStepMHz;
-        comparison = "5.0002265KHz";
-        divider = "(Divide by 2048)";
-    }
-    auto downmix = [&](std::int64_t count) {
-        const auto n = static_cast<double>(count);
-        return factor != 0 ? factor * n : n / divisor;
-    };
-
-    const std::int64_t n = labelWhole(StaticText56());
-    StaticText63().setText(numberToText(downmix(n)));
-    StaticText118().setText(std::string(comparison));
-    StaticText119().setText(std::string(comparison));
-    StaticText5().setText(std::string(divider));
-    const std::int64_t k = labelWhole(StaticText85());
-    StaticText86().setText(numberToText(downmix(k)));
+    const freq::StepTexts texts = freq::stepTexts(step);
+    StaticText63().setText(numberToText(freq::downmixMHz(labelWhole(StaticText56()), step)));
+    StaticText118().setText(std::string(texts.comparison));
+    StaticText119().setText(std::string(texts.comparison));
+    StaticText5().setText(std::string(texts.divider));
+    StaticText86().setText(numberToText(freq::downmixMHz(labelWhole(StaticText85()), step)));
 }
 
 void CBPLLDataWin::GenerateVCOFrequency()

@@ -1,0 +1,62 @@
+#include "simulator/model/frequency_rules.h"
+
+namespace vantrel::freq {
+
+namespace {
+
+// The UK-band step as the radios' designers wrote it, not 10.240464 / 2048.
+constexpr double kUKStepMHz = 0.0050002265;
+
+} // namespace
+
+CountStep countStep(variants::Step step, bool transmit)
+{
+    switch (step) {
+    case variants::Step::TenKHz:
+        return CountStep::TenKHz;
+    case variants::Step::FiveKHz:
+        return CountStep::FiveKHz;
+    case variants::Step::TwoPointFiveKHzOnTx:
+        return transmit ? CountStep::TwoPointFiveKHz : CountStep::FiveKHz;
+    case variants::Step::UKBand:
+        return CountStep::UKBand;
+    }
+    return CountStep::TenKHz;
+}
+
+StepTexts stepTexts(CountStep step)
+{
+    // Each comparison frequency is the reference (10.240 MHz, 10.240464 MHz
+    // on the UK band) over the divider's ratio.
+    switch (step) {
+    case CountStep::TenKHz:
+        return {"10KHz", "(Divide by 1024)"};
+    case CountStep::FiveKHz:
+        return {"5KHz", "(Divide by 2048)"};
+    case CountStep::TwoPointFiveKHz:
+        return {"2.5KHz", "(Divide by 4096)"};
+    case CountStep::UKBand:
+        return {"5.0002265KHz", "(Divide by 2048)"};
+    }
+    return {};
+}
+
+double downmixMHz(std::int64_t count, CountStep step)
+{
+    // Divisions of the whole number in floating point, so 79 counts of
+    // 10 kHz give 0.79 MHz.
+    const auto n = static_cast<double>(count);
+    switch (step) {
+    case CountStep::TenKHz:
+        return n / 100;
+    case CountStep::FiveKHz:
+        return n / 200;
+    case CountStep::TwoPointFiveKHz:
+        return n / 400;
+    case CountStep::UKBand:
+        return kUKStepMHz * n;
+    }
+    return 0;
+}
+
+} // namespace vantrel::freq
