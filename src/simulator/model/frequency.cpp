@@ -69,40 +69,19 @@ void CBPLLDataWin::GenerateVCOFrequency()
     } else if (v) {
         const double d = labelNumber(StaticText63());
         const double o = labelNumber(StaticText61());
-        switch (rule) {
-        case VcoRule::NoVco:
-            break;
-        case VcoRule::D:
-            StaticText62().setText(eightCharMHzText(d));
-            StaticText69().setText("");
-            break;
-        case VcoRule::DplusO:
-            StaticText62().setText(eightCharMHzText(d + o));
-            StaticText69().setText("");
-            StaticText67().setEnabled(false);
-            StaticText68().setEnabled(false);
-            break;
-        case VcoRule::OminusD: {
-            const std::string vco = eightCharMHzText(o - d);
-            StaticText62().setText(vco);
-            // The mixer adds the offset to the VCO as the read-out will show
-            // it, after the fix-up: a whole 17 reads as 17.000, not 17000.
-            const double shown = textToNumber(decimalPointFixup(vco));
-            StaticText69().setText(eightCharMHzText(shown + o));
-            StaticText67().setEnabled(true);
-            StaticText68().setEnabled(true);
-            break;
-        }
-        case VcoRule::DplusOplus1536:
-            StaticText62().setText(eightCharMHzText(d + (o + 15.36)));
-            StaticText69().setText("");
-            break;
+        if (const auto texts = freq::vcoTexts(rule, d, o)) {
+            StaticText62().setText(texts->vco);
+            StaticText69().setText(texts->mixer);
+            if (freq::greysMixerCaption(rule)) {
+                StaticText67().setEnabled(false);
+                StaticText68().setEnabled(false);
+            }
         }
     }
 
-    // Offset controls: a VCO that is the downmix alone uses no offset
-    // oscillator, so its caption, unit and "Other..." are greyed out.
-    const bool usesOffset = rule != VcoRule::D;
+    // Offset controls: without an offset oscillator in the rule its caption,
+    // unit and "Other..." are greyed out.
+    const bool usesOffset = freq::usesOffset(rule);
     StaticText8().setEnabled(usesOffset);
     StaticText3().setEnabled(usesOffset);
     enableOffsetEntry();

@@ -1,5 +1,8 @@
 #include "simulator/model/frequency_rules.h"
 
+#include "platform/text.h"
+#include "simulator/model/freq_text.h"
+
 namespace vantrel::freq {
 
 namespace {
@@ -57,6 +60,31 @@ double downmixMHz(std::int64_t count, CountStep step)
         return kUKStepMHz * n;
     }
     return 0;
+}
+
+std::optional<VcoTexts> vcoTexts(variants::VcoRule rule, double downmixMHz, double offsetMHz)
+{
+    const double d = downmixMHz;
+    const double o = offsetMHz;
+    switch (rule) {
+    case variants::VcoRule::NoVco:
+        return std::nullopt;
+    case variants::VcoRule::D:
+        return VcoTexts{eightCharMHzText(d), ""};
+    case variants::VcoRule::DplusO:
+        return VcoTexts{eightCharMHzText(d + o), ""};
+    case variants::VcoRule::OminusD: {
+        std::string vco = eightCharMHzText(o - d);
+        // The mixer adds the offset to the VCO as the read-out will show it,
+        // after the fix-up: a whole 17 reads as 17.000, not 17000.
+        const double shown = textToNumber(decimalPointFixup(vco));
+        return VcoTexts{std::move(vco), eightCharMHzText(shown + o)};
+    }
+    case variants::VcoRule::DplusOplus1536:
+        // 15.36 joins the offset first, then the downmix is added.
+        return VcoTexts{eightCharMHzText(d + (o + 15.36)), ""};
+    }
+    return std::nullopt;
 }
 
 } // namespace vantrel::freq

@@ -5,6 +5,8 @@
 #include "simulator/model/variants.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vantrel::freq {
@@ -28,5 +30,23 @@ StepTexts stepTexts(CountStep step);
 
 // The downmix in MHz: `count` counts of the step.
 double downmixMHz(std::int64_t count, CountStep step);
+
+// ---- VCO and VCO mixer -----------------------------------------------------------
+
+// What a VCO rule writes into the VCO and VCO-mixer read-outs: eight-character
+// MHz texts before their decimal-point fix-up, the mixer's empty but for
+// O - D. A rule without a VCO writes nothing.
+struct VcoTexts {
+    std::string vco;
+    std::string mixer;
+};
+std::optional<VcoTexts> vcoTexts(variants::VcoRule rule, double downmixMHz, double offsetMHz);
+
+// D + O has no mixer, so its mixer caption and unit are greyed out; the
+// other rules leave them as they are.
+inline bool greysMixerCaption(variants::VcoRule rule) { return rule == variants::VcoRule::DplusO; }
+
+// A VCO that is the downmix alone uses no offset oscillator.
+inline bool usesOffset(variants::VcoRule rule) { return rule != variants::VcoRule::D; }
 
 } // namespace vantrel::freq

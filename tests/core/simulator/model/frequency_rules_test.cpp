@@ -13,6 +13,7 @@ namespace {
 
 using freq::CountStep;
 using variants::Step;
+using variants::VcoRule;
 
 // ---- The step on each side and what the block diagram says of it ------------
 
@@ -81,6 +82,56 @@ INSTANTIATE_TEST_SUITE_P(
         DownmixCase{0, CountStep::TenKHz, 0}, DownmixCase{0, CountStep::UKBand, 0},
         DownmixCase{-100, CountStep::TwoPointFiveKHz, -0.25},
         DownmixCase{std::numeric_limits<std::int64_t>::max(), CountStep::TenKHz, 92233720368547758.07}));
+
+// ---- VCO and VCO mixer -----------------------------------------------------------
+
+struct VcoCase {
+    VcoRule rule;
+    double downmix;
+    double offset;
+    const char* vco;   // before the decimal-point fix-up
+    const char* mixer; // likewise; empty for every rule but O - D
+    bool greysMixerCaption;
+    bool usesOffset;
+};
+
+class VcoOfARule : public ::testing::TestWithParam<VcoCase> {};
+
+TEST_P(VcoOfARule, ReadOutsAndControls)
+{
+    const auto& c = GetParam();
+    const auto texts = freq::vcoTexts(c.rule, c.downmix, c.offset);
+    ASSERT_TRUE(texts.has_value());
+    EXPECT_EQ(texts->vco, c.vco);
+    EXPECT_EQ(texts->mixer, c.mixer);
+    EXPECT_EQ(freq::greysMixerCaption(c.rule), c.greysMixerCaption);
+    EXPECT_EQ(freq::usesOffset(c.rule), c.usesOffset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VcoOfARule,
+    ::testing::Values(
+        // D: the downmix alone, whatever the offset.
+        VcoCase{VcoRule::D, 16.725, 0, "16.72500", "", false, false},
+        VcoCase{VcoRule::D, 16.725, 33.975, "16.72500", "", false, false},
+        // D + O: 1.365 + 15.36 lies just below 16.725 and still shows as it.
+        VcoCase{VcoRule::DplusO, 1.365, 15.36, "16.72500", "", true, true},
+        VcoCase{VcoRule::DplusO, 0.79, 33.975, "34.76500", "", true, true},
+        VcoCase{VcoRule::DplusO, 0, 0, "0000", "", true, true},
+        // O - D with the mixer V + O: 20.105 - 2.55 = 17.555, + 20.105 = 37.66.
+        VcoCase{VcoRule::OminusD, 2.55, 20.105, "17.55500", "37.66000", false, true},
+        VcoCase{VcoRule::OminusD, 3.3, 20.48, "17.18000", "37.66000", false, true},
+        // A whole VCO of 17 shows as 17.000, so the mixer is 17 + 20, not 17000 + 20.
+        VcoCase{VcoRule::OminusD, 3, 20, "17000", "37000", false, true},
+        // D + (O + 15.36): 1.365 + (20.9335 + 15.36) = 37.6585.
+        VcoCase{VcoRule::DplusOplus1536, 1.365, 20.9335, "37.65850", "", false, true}));
+
+TEST(VcoWithoutARule, WritesNothingAndLeavesTheOffsetInUse)
+{
+    EXPECT_FALSE(freq::vcoTexts(VcoRule::NoVco, 16.725, 15.36).has_value());
+    EXPECT_FALSE(freq::greysMixerCaption(VcoRule::NoVco));
+    EXPECT_TRUE(freq::usesOffset(VcoRule::NoVco));
+}
 
 } // namespace
 } // namespace vantrel
