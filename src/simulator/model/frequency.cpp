@@ -28,6 +28,22 @@ std::int64_t labelWhole(const Label& label) { return truncToInt64(labelNumber(la
 
 void fixupLabel(Label& label) { label.setText(decimalPointFixup(label.text())); }
 
+// The read-out that holds each operand of the channel rules.
+const Label& operandLabel(const CBPLLDataWin& w, freq::Readout readout)
+{
+    switch (readout) {
+    case freq::Readout::Vco:
+        return w.StaticText62();
+    case freq::Readout::VcoMixer:
+        return w.StaticText69();
+    case freq::Readout::IfOsc:
+        return w.StaticText60();
+    case freq::Readout::FirstRxIF:
+        return w.StaticText136();
+    }
+    return w.StaticText62();
+}
+
 } // namespace
 
 void CBPLLDataWin::GenerateDownmixFreq()
@@ -133,45 +149,17 @@ void CBPLLDataWin::CalculateChannelFreqFromSim()
 {
     const auto* v = variants::find(PopupMenu1().text());
     // V + I is also the rule of a text that equals no row.
-    bool useVplusI = false;
-    if (!v) {
-        useVplusI = true;
-    } else {
-        ChanRule cell = v->txRule;
-        if (v->txRule != v->rxRule)
-            cell = RadioButton5().value() ? v->txRule : v->rxRule;
-        switch (cell) {
-        case ChanRule::VplusI:
-            useVplusI = true;
-            break;
-        case ChanRule::VplusR: {
-            const double vco = labelNumber(StaticText62());
-            const double rxIF = labelNumber(StaticText136());
-            StaticText65().setText(eightCharMHzText(vco + rxIF));
-            break;
-        }
-        case ChanRule::Vtimes2:
-            StaticText65().setText(eightCharMHzText(labelNumber(StaticText62()) * 2.0));
-            break;
-        case ChanRule::VminusI: {
-            const double vco = labelNumber(StaticText62());
-            const double ifOsc = labelNumber(StaticText60());
-            StaticText65().setText(eightCharMHzText(vco - ifOsc));
-            break;
-        }
-        case ChanRule::MminusI: {
-            const double mixer = labelNumber(StaticText69());
-            const double ifOsc = labelNumber(StaticText60());
-            StaticText65().setText(eightCharMHzText(mixer - ifOsc));
-            break;
-        }
-        }
+    ChanRule rule = ChanRule::VplusI;
+    if (v) {
+        // Only a variant whose two sides differ reads the side.
+        const bool transmit = v->txRule == v->rxRule || RadioButton5().value();
+        rule = transmit ? v->txRule : v->rxRule;
     }
-    if (useVplusI) {
-        const double vco = labelNumber(StaticText62());
-        const double ifOsc = labelNumber(StaticText60());
-        StaticText65().setText(eightCharMHzText(vco + ifOsc));
-    }
+
+    const freq::ChannelOperands operands = freq::channelOperands(rule);
+    const double left = labelNumber(operandLabel(*this, operands.left));
+    const double right = operands.right ? labelNumber(operandLabel(*this, *operands.right)) : 0;
+    StaticText65().setText(eightCharMHzText(freq::channelMHz(rule, left, right)));
     fixupLabel(StaticText65());
 }
 

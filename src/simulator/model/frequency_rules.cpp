@@ -87,4 +87,35 @@ std::optional<VcoTexts> vcoTexts(variants::VcoRule rule, double downmixMHz, doub
     return std::nullopt;
 }
 
+ChannelOperands channelOperands(variants::ChanRule rule)
+{
+    switch (rule) {
+    case variants::ChanRule::VplusI:
+    case variants::ChanRule::VminusI:
+        return {Readout::Vco, Readout::IfOsc};
+    case variants::ChanRule::VplusR:
+        return {Readout::Vco, Readout::FirstRxIF};
+    case variants::ChanRule::Vtimes2:
+        return {Readout::Vco, std::nullopt};
+    case variants::ChanRule::MminusI:
+        return {Readout::VcoMixer, Readout::IfOsc};
+    }
+    return {Readout::Vco, Readout::IfOsc};
+}
+
+double channelMHz(variants::ChanRule rule, double left, double right)
+{
+    switch (rule) {
+    case variants::ChanRule::VplusI:
+    case variants::ChanRule::VplusR:
+        return left + right;
+    case variants::ChanRule::Vtimes2:
+        return left * 2.0;
+    case variants::ChanRule::VminusI:
+    case variants::ChanRule::MminusI:
+        return left - right;
+    }
+    return left + right;
+}
+
 } // namespace vantrel::freq

@@ -49,4 +49,21 @@ inline bool greysMixerCaption(variants::VcoRule rule) { return rule == variants:
 // A VCO that is the downmix alone uses no offset oscillator.
 inline bool usesOffset(variants::VcoRule rule) { return rule != variants::VcoRule::D; }
 
+// ---- Channel frequency ------------------------------------------------------------
+
+// The read-outs a channel rule takes its operands from.
+enum class Readout { Vco, VcoMixer, IfOsc, FirstRxIF };
+
+// The operands of a rule in the order it reads them; V x 2.0 has no right
+// operand.
+struct ChannelOperands {
+    Readout left;
+    std::optional<Readout> right;
+};
+ChannelOperands channelOperands(variants::ChanRule rule);
+
+// The channel frequency in MHz from the rule's operands; `right` is ignored
+// where the rule has none.
+double channelMHz(variants::ChanRule rule, double left, double right);
+
 } // namespace vantrel::freq

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace vantrel {
@@ -13,7 +14,9 @@ namespace {
 
 using freq::CountStep;
 using variants::Step;
+using variants::ChanRule;
 using variants::VcoRule;
+using Readout = freq::Readout;
 
 // ---- The step on each side and what the block diagram says of it ------------
 
@@ -132,6 +135,63 @@ TEST(VcoWithoutARule, WritesNothingAndLeavesTheOffsetInUse)
     EXPECT_FALSE(freq::greysMixerCaption(VcoRule::NoVco));
     EXPECT_TRUE(freq::usesOffset(VcoRule::NoVco));
 }
+
+// ---- Channel frequency ------------------------------------------------------------
+
+struct OperandsCase {
+    ChanRule rule;
+    Readout left;
+    std::optional<Readout> right;
+};
+
+class OperandsOfAChannelRule : public ::testing::TestWithParam<OperandsCase> {};
+
+TEST_P(OperandsOfAChannelRule, InTheOrderRead)
+{
+    const auto& c = GetParam();
+    const freq::ChannelOperands operands = freq::channelOperands(c.rule);
+    EXPECT_EQ(operands.left, c.left);
+    EXPECT_EQ(operands.right, c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OperandsOfAChannelRule,
+                         ::testing::Values(OperandsCase{ChanRule::VplusI, Readout::Vco, Readout::IfOsc},
+                                           OperandsCase{ChanRule::VplusR, Readout::Vco, Readout::FirstRxIF},
+                                           OperandsCase{ChanRule::Vtimes2, Readout::Vco, std::nullopt},
+                                           OperandsCase{ChanRule::VminusI, Readout::Vco, Readout::IfOsc},
+                                           OperandsCase{ChanRule::MminusI, Readout::VcoMixer, Readout::IfOsc}));
+
+struct ChannelCase {
+    ChanRule rule;
+    double left;
+    double right;
+    double channel;
+};
+
+class ChannelOfARule : public ::testing::TestWithParam<ChannelCase> {};
+
+TEST_P(ChannelOfARule, CombinesTheOperands)
+{
+    const auto& c = GetParam();
+    EXPECT_DOUBLE_EQ(freq::channelMHz(c.rule, c.left, c.right), c.channel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChannelOfARule,
+    ::testing::Values(
+        // Channel 1, 26.965 MHz, by each rule.
+        ChannelCase{ChanRule::VplusI, 16.725, 10.24, 26.965}, ChannelCase{ChanRule::VplusR, 16.27, 10.695, 26.965},
+        ChannelCase{ChanRule::VminusI, 34.765, 7.8, 26.965}, ChannelCase{ChanRule::VminusI, 38.24, 11.275, 26.965},
+        // The mixer less the I.F.: 37.66 - 10.695 lies just below 26.965.
+        ChannelCase{ChanRule::MminusI, 37.66, 10.695, 26.965}, ChannelCase{ChanRule::MminusI, 37.67, 10.695, 26.975},
+        // The doubler ignores a second operand.
+        ChannelCase{ChanRule::Vtimes2, 13.4825, 0, 26.965}, ChannelCase{ChanRule::Vtimes2, 13.4825, 99, 26.965},
+        // UK band, channel 1 at 27.60125 MHz on both sides.
+        ChannelCase{ChanRule::Vtimes2, 13.800625, 0, 27.60125},
+        ChannelCase{ChanRule::VplusI, 17.36079, 10.240464, 27.601254},
+        ChannelCase{ChanRule::VplusR, 16.90577, 10.69548, 27.60125},
+        // Empty read-outs count as 0; a whole result stays whole.
+        ChannelCase{ChanRule::VplusI, 0, 0, 0}, ChannelCase{ChanRule::VminusI, 37, 10, 27}));
 
 } // namespace
 } // namespace vantrel
