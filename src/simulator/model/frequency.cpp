@@ -10,7 +10,9 @@
 
 // Frequency calculation: oscillator presets, downmix, VCO and VCO mixer,
 // first receive IF and the channel frequency calculator. Every value travels
-// as a label text, so each method reads its inputs back from the labels.
+// as a label text, so each method reads its inputs back from the labels; the
+// rules that turn them into results are the plain functions of
+// frequency_rules.h.
 
 namespace vantrel {
 

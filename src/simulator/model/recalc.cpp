@@ -11,7 +11,8 @@
 #include <limits>
 #include <string_view>
 
-// Central recalculation, slider range, block diagram and code list.
+// Central recalculation, slider range (its rules in slider_range.h), block
+// diagram and code list.
 
 namespace vantrel {
 
