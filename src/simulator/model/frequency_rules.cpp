@@ -3,6 +3,8 @@
 #include "platform/text.h"
 #include "simulator/model/freq_text.h"
 
+#include <utility>
+
 namespace vantrel::freq {
 
 namespace {
@@ -62,10 +64,10 @@ double downmixMHz(std::int64_t count, CountStep step)
     return 0;
 }
 
-std::optional<VcoTexts> vcoTexts(variants::VcoRule rule, double downmixMHz, double offsetMHz)
+std::optional<VcoTexts> vcoTexts(variants::VcoRule rule, double downmix, double offset)
 {
-    const double d = downmixMHz;
-    const double o = offsetMHz;
+    const double d = downmix;
+    const double o = offset;
     switch (rule) {
     case variants::VcoRule::NoVco:
         return std::nullopt;

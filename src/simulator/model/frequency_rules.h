@@ -40,10 +40,10 @@ struct VcoTexts {
     std::string vco;
     std::string mixer;
 };
-std::optional<VcoTexts> vcoTexts(variants::VcoRule rule, double downmixMHz, double offsetMHz);
+std::optional<VcoTexts> vcoTexts(variants::VcoRule rule, double downmix, double offset);
 
-// D + O has no mixer, so its mixer caption and unit are greyed out; the
-// other rules leave them as they are.
+// The VCO-mixer caption and unit are greyed out under D + O alone; D and
+// D + (O + 15.36) leave them enabled, though they show no mixer value.
 inline bool greysMixerCaption(variants::VcoRule rule) { return rule == variants::VcoRule::DplusO; }
 
 // A VCO that is the downmix alone uses no offset oscillator.
