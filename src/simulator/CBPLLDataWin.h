@@ -125,6 +125,10 @@ public:
 
 private:
     void createBatch(int batch);
+    // The offset oscillator is picked in PopupMenu2 or, with "Other..."
+    // ticked, typed into EditField2 and taken with PushButton3: only the way
+    // the tick box chooses is usable.
+    void enableOffsetEntry();
     MessageService& messages_;
     MenuModel* givenMenuBar_;
 };

@@ -94,16 +94,17 @@ void CBPLLDataWin::PushButton3_Action() { PopupMenu2_Change(); }
 
 void CBPLLDataWin::CheckBox1_Action()
 {
-    if (CheckBox1().value()) {
-        PopupMenu2().setEnabled(false);
-        EditField2().setEnabled(true);
-        PushButton3().setEnabled(true);
+    enableOffsetEntry();
+    if (CheckBox1().value())
         EditField2().requestFocus();
-    } else {
-        PopupMenu2().setEnabled(true);
-        EditField2().setEnabled(false);
-        PushButton3().setEnabled(false);
-    }
+}
+
+void CBPLLDataWin::enableOffsetEntry()
+{
+    const bool typed = CheckBox1().value();
+    PopupMenu2().setEnabled(!typed);
+    EditField2().setEnabled(typed);
+    PushButton3().setEnabled(typed);
 }
 
 void CBPLLDataWin::PushButton5_Action() { CalculateChannelFreqFromSim(); }

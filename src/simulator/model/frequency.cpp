@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "simulator/model/freq_text.h"
+#include "simulator/model/frequency_rules.h"
 #include "simulator/model/variants.h"
 
 #include <cstdint>
@@ -9,7 +10,9 @@
 
 // Frequency calculation: oscillator presets, downmix, VCO and VCO mixer,
 // first receive IF and the channel frequency calculator. Every value travels
-// as a label text, so each method reads its inputs back from the labels.
+// as a label text, so each method reads its inputs back from the labels; the
+// rules that turn them into results are the plain functions of
+// frequency_rules.h.
 
 namespace vantrel {
 
@@ -19,9 +22,6 @@ using variants::ChanRule;
 using variants::Step;
 using variants::VcoRule;
 
-// The UK-band step as the radios' designers wrote it, not 10.240464 / 2048.
-constexpr double kUKStepMHz = 0.0050002265;
-
 double labelNumber(const Label& label) { return textToNumber(label.text()); }
 
 // The whole part of a label's number, cut toward zero; a text that reads as
@@ -29,6 +29,22 @@ double labelNumber(const Label& label) { return textToNumber(label.text()); }
 std::int64_t labelWhole(const Label& label) { return truncToInt64(labelNumber(label)); }
 
 void fixupLabel(Label& label) { label.setText(decimalPointFixup(label.text())); }
+
+// The read-out that holds each operand of the channel rules.
+const Label& operandLabel(const CBPLLDataWin& w, freq::Readout readout)
+{
+    switch (readout) {
+    case freq::Readout::Vco:
+        return w.StaticText62();
+    case freq::Readout::VcoMixer:
+        return w.StaticText69();
+    case freq::Readout::IfOsc:
+        return w.StaticText60();
+    case freq::Readout::FirstRxIF:
+        return w.StaticText136();
+    }
+    return w.StaticText62();
+}
 
 } // namespace
 
@@ -40,64 +56,21 @@ void CBPLLDataWin::GenerateDownmixFreq()
     TwoPointFiveKHz = false;
     if (!v)
         return;
+    if (variants::isPrompt(*v))
+        StaticText63().setVisible(false);
 
-    bool tenKHz = false;
-    bool ukBand = false;
-    switch (v->step) {
-    case Step::TenKHz:
-        tenKHz = true;
-        if (variants::isPrompt(*v))
-            StaticText63().setVisible(false);
-        break;
-    case Step::FiveKHz:
-        FiveKHz = true;
-        break;
-    case Step::TwoPointFiveKHzOnTx:
-        if (RadioButton5().value())
-            TwoPointFiveKHz = true;
-        else
-            FiveKHz = true;
-        break;
-    case Step::UKBand:
-        ukBand = true;
-        break;
-    }
+    // Only a step that changes with the side reads it.
+    const bool transmit = v->step != Step::TwoPointFiveKHzOnTx || RadioButton5().value();
+    const freq::CountStep step = freq::countStep(v->step, transmit);
+    FiveKHz = step == freq::CountStep::FiveKHz;
+    TwoPointFiveKHz = step == freq::CountStep::TwoPointFiveKHz;
 
-    // The steps are divisions of the whole number in floating point, so 79
-    // counts of 10 kHz give 0.79 MHz.
-    double divisor = 0;
-    double factor = 0;
-    std::string_view comparison;
-    std::string_view divider;
-    if (tenKHz) {
-        divisor = 100;
-        comparison = "10KHz";
-        divider = "(Divide by 1024)";
-    } else if (FiveKHz) {
-        divisor = 200;
-        comparison = "5KHz";
-        divider = "(Divide by 2048)";
-    } else if (TwoPointFiveKHz) {
-        divisor = 400;
-        comparison = "2.5KHz";
-        divider = "(Divide by 4096)";
-    } else if (ukBand) {
-        factor = kUKStepMHz;
-        comparison = "5.0002265KHz";
-        divider = "(Divide by 2048)";
-    }
-    auto downmix = [&](std::int64_t count) {
-        const auto n = static_cast<double>(count);
-        return factor != 0 ? factor * n : n / divisor;
-    };
-
-    const std::int64_t n = labelWhole(StaticText56());
-    StaticText63().setText(numberToText(downmix(n)));
-    StaticText118().setText(std::string(comparison));
-    StaticText119().setText(std::string(comparison));
-    StaticText5().setText(std::string(divider));
-    const std::int64_t k = labelWhole(StaticText85());
-    StaticText86().setText(numberToText(downmix(k)));
+    const freq::StepTexts texts = freq::stepTexts(step);
+    StaticText63().setText(numberToText(freq::downmixMHz(labelWhole(StaticText56()), step)));
+    StaticText118().setText(std::string(texts.comparison));
+    StaticText119().setText(std::string(texts.comparison));
+    StaticText5().setText(std::string(texts.divider));
+    StaticText86().setText(numberToText(freq::downmixMHz(labelWhole(StaticText85()), step)));
 }
 
 void CBPLLDataWin::GenerateVCOFrequency()
@@ -114,51 +87,22 @@ void CBPLLDataWin::GenerateVCOFrequency()
     } else if (v) {
         const double d = labelNumber(StaticText63());
         const double o = labelNumber(StaticText61());
-        switch (rule) {
-        case VcoRule::NoVco:
-            break;
-        case VcoRule::D:
-            StaticText62().setText(eightCharMHzText(d));
-            StaticText69().setText("");
-            break;
-        case VcoRule::DplusO:
-            StaticText62().setText(eightCharMHzText(d + o));
-            StaticText69().setText("");
-            StaticText67().setEnabled(false);
-            StaticText68().setEnabled(false);
-            break;
-        case VcoRule::OminusD: {
-            const std::string vco = eightCharMHzText(o - d);
-            StaticText62().setText(vco);
-            // The mixer adds the offset to the VCO as the read-out will show
-            // it, after the fix-up: a whole 17 reads as 17.000, not 17000.
-            const double shown = textToNumber(decimalPointFixup(vco));
-            StaticText69().setText(eightCharMHzText(shown + o));
-            StaticText67().setEnabled(true);
-            StaticText68().setEnabled(true);
-            break;
-        }
-        case VcoRule::DplusOplus1536:
-            StaticText62().setText(eightCharMHzText(d + (o + 15.36)));
-            StaticText69().setText("");
-            break;
+        if (const auto texts = freq::vcoTexts(rule, d, o)) {
+            StaticText62().setText(texts->vco);
+            StaticText69().setText(texts->mixer);
+            if (freq::greysMixerCaption(rule)) {
+                StaticText67().setEnabled(false);
+                StaticText68().setEnabled(false);
+            }
         }
     }
 
-    // Offset controls: a VCO that is the downmix alone uses no offset
-    // oscillator, so its caption, unit and "Other..." are greyed out.
-    const bool usesOffset = rule != VcoRule::D;
+    // Offset controls: without an offset oscillator in the rule its caption,
+    // unit and "Other..." are greyed out.
+    const bool usesOffset = freq::usesOffset(rule);
     StaticText8().setEnabled(usesOffset);
     StaticText3().setEnabled(usesOffset);
-    if (CheckBox1().value()) {
-        PopupMenu2().setEnabled(false);
-        EditField2().setEnabled(true);
-        PushButton3().setEnabled(true);
-    } else {
-        PopupMenu2().setEnabled(true);
-        EditField2().setEnabled(false);
-        PushButton3().setEnabled(false);
-    }
+    enableOffsetEntry();
     CheckBox1().setEnabled(usesOffset);
 
     fixupLabel(StaticText62());
@@ -207,45 +151,17 @@ void CBPLLDataWin::CalculateChannelFreqFromSim()
 {
     const auto* v = variants::find(PopupMenu1().text());
     // V + I is also the rule of a text that equals no row.
-    bool useVplusI = false;
-    if (!v) {
-        useVplusI = true;
-    } else {
-        ChanRule cell = v->txRule;
-        if (v->txRule != v->rxRule)
-            cell = RadioButton5().value() ? v->txRule : v->rxRule;
-        switch (cell) {
-        case ChanRule::VplusI:
-            useVplusI = true;
-            break;
-        case ChanRule::VplusR: {
-            const double vco = labelNumber(StaticText62());
-            const double rxIF = labelNumber(StaticText136());
-            StaticText65().setText(eightCharMHzText(vco + rxIF));
-            break;
-        }
-        case ChanRule::Vtimes2:
-            StaticText65().setText(eightCharMHzText(labelNumber(StaticText62()) * 2.0));
-            break;
-        case ChanRule::VminusI: {
-            const double vco = labelNumber(StaticText62());
-            const double ifOsc = labelNumber(StaticText60());
-            StaticText65().setText(eightCharMHzText(vco - ifOsc));
-            break;
-        }
-        case ChanRule::MminusI: {
-            const double mixer = labelNumber(StaticText69());
-            const double ifOsc = labelNumber(StaticText60());
-            StaticText65().setText(eightCharMHzText(mixer - ifOsc));
-            break;
-        }
-        }
+    ChanRule rule = ChanRule::VplusI;
+    if (v) {
+        // Only a variant whose two sides differ reads the side.
+        const bool transmit = v->txRule == v->rxRule || RadioButton5().value();
+        rule = transmit ? v->txRule : v->rxRule;
     }
-    if (useVplusI) {
-        const double vco = labelNumber(StaticText62());
-        const double ifOsc = labelNumber(StaticText60());
-        StaticText65().setText(eightCharMHzText(vco + ifOsc));
-    }
+
+    const freq::ChannelOperands operands = freq::channelOperands(rule);
+    const double left = labelNumber(operandLabel(*this, operands.left));
+    const double right = operands.right ? labelNumber(operandLabel(*this, *operands.right)) : 0;
+    StaticText65().setText(eightCharMHzText(freq::channelMHz(rule, left, right)));
     fixupLabel(StaticText65());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "simulator/control_rows.h"
+#include "simulator/model/slider_range.h"
 #include "simulator/model/variants.h"
 
 #include <algorithm>
@@ -10,7 +11,8 @@
 #include <limits>
 #include <string_view>
 
-// Central recalculation, slider range, block diagram and code list.
+// Central recalculation, slider range (its rules in slider_range.h), block
+// diagram and code list.
 
 namespace vantrel {
 
@@ -103,49 +105,38 @@ void CBPLLDataWin::SetNcodeSliderRange()
 
     const bool binaryView = RadioButton1().value();
     const bool bcdView = !binaryView && RadioButton2().value();
-    if (binaryView) {
-        StaticText104().setText("Binary Value:");
-        StaticText109().setText("16");
-        StaticText110().setText("32");
-        StaticText111().setText("64");
-        StaticText112().setText("128");
-        StaticText113().setText("256");
-        StaticText114().setText("");
-    } else if (bcdView) {
-        StaticText104().setText("BCD Value:");
-        StaticText109().setText("10");
-        StaticText110().setText("20");
-        StaticText111().setText("40");
-        StaticText112().setText("80");
-        StaticText113().setText("100");
-        StaticText114().setText("200");
+    if (binaryView || bcdView) {
+        const slider::ViewWeights& row = slider::viewWeights(binaryView);
+        StaticText104().setText(std::string(row.caption));
+        for (std::size_t i = 0; i < row.weights.size(); ++i)
+            get<Label>(controlrows::kDiagramBitValues[controlrows::kFirstModeWeight + i])
+                .setText(std::string(row.weights[i]));
     }
 
     if (!v)
         return;
-    if (v->txSlider) {
-        variants::SliderRange r = *v->txSlider;
-        if (v->rxSlider && !RadioButton5().value())
-            r = *v->rxSlider;
+    // Only a variant with a receive range of its own reads the side.
+    const bool transmit = !v->rxSlider || RadioButton5().value();
+    if (const auto r = slider::variantRange(*v, transmit)) {
         // Minimum first, whatever the previous range: it may lie above the
         // old maximum for a moment.
-        Slider1().setMinimum(r.minimum);
-        Slider1().setMaximum(r.maximum);
-        if (r.step == 2)
+        Slider1().setMinimum(r->minimum);
+        Slider1().setMaximum(r->maximum);
+        if (r->step == 2)
             Slider1().setLineStep(2);
-        StaticText115().setText(integerToText(r.minimum));
-        StaticText120().setText(integerToText(r.maximum));
+        StaticText115().setText(integerToText(r->minimum));
+        StaticText120().setText(integerToText(r->maximum));
         return;
     }
 
-    Slider1().setMinimum(0);
-    StaticText115().setText("0");
-    if (RadioButton1().value()) {
-        Slider1().setMaximum(511);
-        StaticText120().setText("511");
-    } else if (RadioButton2().value()) {
-        Slider1().setMaximum(399);
-        StaticText120().setText("399");
+    Slider1().setMinimum(slider::kViewMinimum);
+    StaticText115().setText(integerToText(slider::kViewMinimum));
+    // Neither view selected: the maximum stays where it was.
+    const bool binaryNow = RadioButton1().value();
+    if (binaryNow || RadioButton2().value()) {
+        const int maximum = slider::viewMaximum(binaryNow);
+        Slider1().setMaximum(maximum);
+        StaticText120().setText(integerToText(maximum));
     }
 }
 

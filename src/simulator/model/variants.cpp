@@ -1,5 +1,7 @@
 #include "simulator/model/variants.h"
 
+#include "simulator/CBPLLDataWin.h"
+
 #include <string>
 
 namespace vantrel::variants {

@@ -4,11 +4,13 @@
 // from the range text and the programming pins through the channel-to-N
 // tables, the oscillator presets and frequency rules to the slider range and
 // the block diagram. The popup's rows are the table's names.
-#include "simulator/CBPLLDataWin.h"
-
 #include <array>
 #include <optional>
 #include <string_view>
+
+namespace vantrel {
+class CBPLLDataWin;
+}
 
 namespace vantrel::variants {
 
@@ -20,7 +22,8 @@ enum class Coding { None, Binary, BCD };
 // replaces the pin-state row.
 enum class RomConversion { NoRom, BcdRom140, LedRom140, LedRom140Inverted };
 
-// A channel-to-N table of the window.
+// A channel-to-N table, one of the window's methods. The window is only
+// declared here, so what reads a variant's facts needs none of the window.
 using ChannelTable = void (CBPLLDataWin::*)();
 
 // The pin-number row: a run from `first` moving by `step` per column, bit of
