@@ -58,9 +58,10 @@ private:
     int& depth_;
 };
 
-} // namespace
-
+// A floating window: above the application's document windows, not modal.
 bool isFloating(const WindowDesign& design) { return windowType(design) == kFloatingType; }
+
+} // namespace
 
 Qt::WindowFlags windowFlagsFor(const WindowDesign& design)
 {

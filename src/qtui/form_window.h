@@ -31,8 +31,6 @@ namespace vantrel {
 
 // The Qt window kind of a window design's `Type`: document, floating or box.
 Qt::WindowFlags windowFlagsFor(const WindowDesign& design);
-// A floating window: above the application's document windows, not modal.
-bool isFloating(const WindowDesign& design);
 
 class FormWindow : public QWidget, private BindingHost {
     Q_OBJECT
