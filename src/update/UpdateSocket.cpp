@@ -77,6 +77,7 @@ void WebSocketClass::WebConnect()
         return;
     address_ = hostOfUrl(Url);
     received_.clear();
+    header_.reset();
     phase_ = Phase::Connecting;
     startTimeout(limits_.connectTimeoutMs, [this] {
         if (phase_ == Phase::Connecting)
@@ -108,6 +109,7 @@ void WebSocketClass::Event_DataAvailable(std::string_view bytes)
         return;
     }
     received_.append(bytes);
+    judge(false);
 }
 
 void WebSocketClass::Event_Error(int code)
@@ -119,7 +121,7 @@ void WebSocketClass::Event_Error(int code)
         WriteRequest();
         break;
     case kUpdateErrorServerClosed:
-        endOfReply();
+        judge(true);
         break;
     default:
         fail(code);
@@ -127,18 +129,53 @@ void WebSocketClass::Event_Error(int code)
     }
 }
 
-void WebSocketClass::endOfReply()
+void WebSocketClass::judge(bool closed)
 {
-    const DeclaredLength declared = declaredLength(received_);
+    const ReplyStatus status = replyStatus(received_, closed);
+    switch (status.state) {
+    case ReplyStatus::State::Incomplete:
+        return;
+    case ReplyStatus::State::Unreadable:
+        fail(kUpdateErrorStatusBad);
+        return;
+    case ReplyStatus::State::None:
+        // No HTTP reply: the close is the only end it has.
+        if (closed)
+            finish();
+        return;
+    case ReplyStatus::State::Code:
+        // An error page or a redirect is no update list, whatever it holds.
+        if (status.code < 200 || status.code > 299) {
+            fail(status.code);
+            return;
+        }
+        break;
+    }
+
+    // The header is read once, when its empty line has arrived; a reply cut
+    // inside it is read as far as it came.
+    if (!header_ && headerEnded(received_))
+        header_ = declaredLength(received_);
+    if (!header_ && !closed)
+        return;
+    const DeclaredLength declared = header_ ? *header_ : declaredLength(received_);
     switch (declared.state) {
     case DeclaredLength::State::None:
-        break;
+        if (closed)
+            finish();
+        return;
     case DeclaredLength::State::Unusable:
         // A length that cannot be read says nothing about where the body
         // ends, so a cut body could not be told from a whole one.
         fail(kUpdateErrorReplyLengthBad);
         return;
+    case DeclaredLength::State::Coded:
+        // Chunk sizes would be read as part of the list.
+        fail(kUpdateErrorBodyCoded);
+        return;
     case DeclaredLength::State::Declared:
+        if (!closed)
+            return;
         // A connection reset after part of the body is reported like the
         // server's close: only the declared length tells the two apart.
         if (!declared.headerComplete || received_.size() - declared.headerBytes < declared.bodyBytes) {
@@ -147,9 +184,9 @@ void WebSocketClass::endOfReply()
         }
         // Whatever follows the declared body is no part of the reply.
         received_.resize(declared.headerBytes + static_cast<std::size_t>(declared.bodyBytes));
-        break;
+        finish();
+        return;
     }
-    finish();
 }
 
 void WebSocketClass::finish()

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,15 @@ enum UpdateError : int {
     kUpdateErrorCouldNotConnect = 64, // refused, host not found, connection timed out
     kUpdateErrorServerClosed = 102,   // the server closed: the normal end of a reply
     kUpdateErrorReplyTooLong = 120,   // the reply grew past its bound
-    kUpdateErrorReplyTimedOut = 121,  // the whole reply took too long
+    kUpdateErrorReplyTimedOut = 121,  // the server fell silent, or the whole reply took too long
     kUpdateErrorTooManyEntries = 122, // the list holds more entries than the bound
     kUpdateErrorReplyCut = 123,       // the server closed before the body reached its Content-Length
     kUpdateErrorReplyLengthBad = 124, // a Content-Length that is no number, or two that disagree
+    kUpdateErrorStatusBad = 125,      // begins with "HTTP/" but holds no readable HTTP/1.x status line
+    kUpdateErrorBodyCoded = 126,      // a body in a transfer coding (chunked), not sendable to HTTP/1.0
 };
+// A status line outside 2xx (an error page, a redirect) ends the check with
+// its own status as the number: "Update check failed error:404".
 
 // What a TCP client socket tells its owner. Called on the one event thread,
 // one at a time, never from inside connect(), write() or close().
@@ -97,7 +102,9 @@ inline constexpr std::string_view kLatestVersionText = "You have the latest vers
 // closes the connection: a verdict on half a reply would be wrong. Where the
 // reply's header declares a Content-Length, a shorter body ends the fetch
 // with an error instead, and bytes beyond it are dropped; without one, the
-// close is the only end the reply has.
+// close is the only end the reply has. An HTTP reply is a list only with a
+// 2xx status and a body as sent: any other status, an unreadable status line
+// or a transfer coding ends the fetch with an error as soon as it shows.
 // One fetch at a time; a WebConnect while one runs is ignored.
 class WebSocketClass : public SocketEvents {
 public:
@@ -133,8 +140,9 @@ protected:
 
 private:
     enum class Phase { Idle, Connecting, Receiving };
-    // The server closed: the reply is whole unless its header says otherwise.
-    void endOfReply();
+    // Ends the fetch once what has arrived decides it. `closed`: the server
+    // closed, so the reply is judged as it stands.
+    void judge(bool closed);
     void finish();
     void drainReports();
 
@@ -152,6 +160,8 @@ private:
     Phase phase_ = Phase::Idle;
     std::string address_;
     std::string received_;
+    // What the header says, read once it has ended.
+    std::optional<DeclaredLength> header_;
     std::deque<std::function<void()>> reports_;
     bool reporting_ = false;
 };

@@ -225,11 +225,93 @@ TEST_F(UpdateSocketTest, ReplyWithoutEntriesAfterItsSeparatorIsCurrent)
     EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
 }
 
-TEST_F(UpdateSocketTest, ErrorPageIsParsedLikeAnyOtherText)
+struct StatusReplyCase {
+    const char* name;
+    std::string reply;
+    const char* message; // "" when the reply opens the update window
+};
+
+// Whatever the body holds, only a 2xx reply or one without a status line is
+// read as a list.
+class StatusReplyTest : public UpdateSocketTest, public ::testing::WithParamInterface<StatusReplyCase> {};
+
+TEST_P(StatusReplyTest, OnlyASuccessfulReplyIsAList)
 {
     make();
-    fetch({"HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not found</html>"});
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+    fetch({GetParam().reply});
+    if (*GetParam().message) {
+        EXPECT_EQ(messages.shown, std::vector<std::string>{GetParam().message});
+        EXPECT_TRUE(opened.empty());
+    } else {
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(opened.size(), 1u);
+    }
+    EXPECT_FALSE(check->busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, StatusReplyTest,
+    ::testing::Values(
+        StatusReplyCase{"NotFoundPage",
+                        "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not found</html>",
+                        "Update check failed error:404"},
+        // A newer list in the body of a failure is still no list.
+        StatusReplyCase{"ServerErrorHoldingAList", "HTTP/1.0 500 Internal Server Error\r\n\r\n" + kNewerList,
+                        "Update check failed error:500"},
+        StatusReplyCase{"Forbidden", "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n",
+                        "Update check failed error:403"},
+        StatusReplyCase{"MovedPermanently",
+                        "HTTP/1.0 301 Moved Permanently\r\nLocation: http://h.example/new\r\n\r\n" + kNewerList,
+                        "Update check failed error:301"},
+        StatusReplyCase{"Found", "HTTP/1.1 302 Found\r\nLocation: http://h.example/\r\n\r\n",
+                        "Update check failed error:302"},
+        StatusReplyCase{"NotModified", "HTTP/1.0 304 Not Modified\r\n\r\n", "Update check failed error:304"},
+        StatusReplyCase{"Informational", "HTTP/1.1 100 Continue\r\n\r\n" + kNewerList, "Update check failed error:100"},
+        StatusReplyCase{"StatusAloneUnended", "HTTP/1.0 503", "Update check failed error:503"},
+        StatusReplyCase{"UnreadableStatusLine", "HTTP/2 200\r\n\r\n" + kNewerList, "Update check failed error:125"},
+        StatusReplyCase{"StatusLineCutShort", "HTTP/1.0 20", "Update check failed error:125"},
+        StatusReplyCase{"Chunked",
+                        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string("95\r\n") + kNewerList +
+                            "\r\n0\r\n\r\n",
+                        "Update check failed error:126"},
+        // A failure shows before the body is looked at.
+        StatusReplyCase{"ChunkedNotFound", "HTTP/1.1 404 Not Found\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+                        "Update check failed error:404"},
+        // These behave as they always have.
+        StatusReplyCase{"OkList", "HTTP/1.0 200 OK\r\n\r\n" + kNewerList, ""},
+        StatusReplyCase{"AcceptedList", "HTTP/1.1 203 Non-Authoritative Information\r\n\r\n" + kNewerList, ""},
+        StatusReplyCase{"NoContent", "HTTP/1.0 204 No Content\r\n\r\n",
+                        "You have the latest version of this software."},
+        StatusReplyCase{"OkPageWithoutList", "HTTP/1.0 200 OK\r\n\r\n<html>hello</html>",
+                        "You have the latest version of this software."},
+        StatusReplyCase{"IdentityCoding", "HTTP/1.0 200 OK\r\nTransfer-Encoding: identity\r\n\r\n" + kNewerList, ""},
+        StatusReplyCase{"NoStatusLine", kNewerList, ""},
+        StatusReplyCase{"NoStatusLineLowerCase", "http/1.0 404 Not Found\r\n\r\n" + kNewerList, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateSocketTest, FailureStatusEndsTheFetchWithoutWaitingForTheBody)
+{
+    make();
+    const std::string reply = "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not found</html>";
+    // However the status line is cut, the fetch ends once it can be read.
+    for (std::size_t cut = 1; cut < reply.size(); ++cut) {
+        messages.shown.clear();
+        check->CheckForUpdate(true);
+        socket.connected();
+        const int closes = socket.closes;
+        socket.data(reply.substr(0, cut));
+        const bool readable = cut > std::string("HTTP/1.0 404").size();
+        EXPECT_EQ(check->busy(), !readable) << "cut at " << cut;
+        if (readable) {
+            EXPECT_EQ(socket.closes, closes + 1) << "cut at " << cut;
+            EXPECT_FALSE(timeout.running()) << "cut at " << cut;
+        }
+        socket.data(reply.substr(cut));
+        socket.error(kUpdateErrorServerClosed);
+        later.fire();
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:404"}) << "cut at " << cut;
+    }
+    EXPECT_TRUE(opened.empty());
 }
 
 // A reply that declares its length, as a stock web server sends it.

@@ -198,6 +198,43 @@ INSTANTIATE_TEST_SUITE_P(Lists, CurrentListTest,
                                            CurrentCase{"NoList", "<html>not a list</html>"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct StatusCase {
+    const char* name;
+    QByteArray reply;
+    bool close; // the server closes after the reply; otherwise it holds the connection open
+    const char* message;
+};
+
+class StatusTest : public UpdateQtTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(StatusTest, AFailedRequestIsReportedWithItsStatusAndNoListIsRead)
+{
+    const auto& c = GetParam();
+    ScriptedServer server(replyInPieces({c.reply}, 0, c.close));
+    start(server.port());
+    ASSERT_TRUE(reported());
+    pump(100);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+    EXPECT_TRUE(windows.empty());
+    EXPECT_FALSE(check->socket().busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, StatusTest,
+    ::testing::Values(
+        StatusCase{"NotFoundPage",
+                   "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html><body>Not found</body></html>",
+                   true, "Update check failed error:404"},
+        StatusCase{"ServerErrorHoldingANewerListLeftOpen", "HTTP/1.1 500 Internal Server Error\r\n\r\n" + kNewerList,
+                   false, "Update check failed error:500"},
+        StatusCase{"Redirect", "HTTP/1.0 301 Moved Permanently\r\nLocation: http://h.example/list\r\n\r\n", true,
+                   "Update check failed error:301"},
+        StatusCase{"ChunkedList",
+                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray::number(kNewerList.size(), 16) +
+                       "\r\n" + kNewerList + "\r\n0\r\n\r\n",
+                   true, "Update check failed error:126"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct EndCase {
     const char* name;
     QByteArray reply;
