@@ -50,7 +50,7 @@ WebSocketClass::WebSocketClass(TcpClient& socket, TimerService& timers, MessageS
 WebSocketClass::~WebSocketClass()
 {
     socket_.setEvents(nullptr);
-    timers_.cancel(timeout_);
+    stopTimeouts();
     timers_.cancel(later_);
 }
 
@@ -63,10 +63,12 @@ void WebSocketClass::startTimeout(int milliseconds, std::function<void()> expire
     });
 }
 
-void WebSocketClass::stopTimeout()
+void WebSocketClass::stopTimeouts()
 {
     timers_.cancel(timeout_);
+    timers_.cancel(replyLimit_);
     timeout_ = 0;
+    replyLimit_ = 0;
 }
 
 void WebSocketClass::WebConnect()
@@ -93,11 +95,21 @@ void WebSocketClass::Event_Connected()
     if (phase_ != Phase::Connecting)
         return;
     phase_ = Phase::Receiving;
-    startTimeout(limits_.replyTimeoutMs, [this] {
+    startSilenceTimeout();
+    replyLimit_ = timers_.singleShot(limits_.replyLimitMs, [this] {
+        replyLimit_ = 0;
         if (phase_ == Phase::Receiving)
             fail(kUpdateErrorReplyTimedOut);
     });
     WriteRequest();
+}
+
+void WebSocketClass::startSilenceTimeout()
+{
+    startTimeout(limits_.replyTimeoutMs, [this] {
+        if (phase_ == Phase::Receiving)
+            fail(kUpdateErrorReplyTimedOut);
+    });
 }
 
 void WebSocketClass::Event_DataAvailable(std::string_view bytes)
@@ -109,6 +121,9 @@ void WebSocketClass::Event_DataAvailable(std::string_view bytes)
         return;
     }
     received_.append(bytes);
+    // A reply that keeps arriving is not cut: only silence counts.
+    if (!bytes.empty())
+        startSilenceTimeout();
     judge(false);
 }
 
@@ -174,12 +189,12 @@ void WebSocketClass::judge(bool closed)
         fail(kUpdateErrorBodyCoded);
         return;
     case DeclaredLength::State::Declared:
-        if (!closed)
-            return;
         // A connection reset after part of the body is reported like the
-        // server's close: only the declared length tells the two apart.
+        // server's close: only the declared length tells the two apart. A
+        // server that holds the connection open after the body is not waited for.
         if (!declared.headerComplete || received_.size() - declared.headerBytes < declared.bodyBytes) {
-            fail(kUpdateErrorReplyCut);
+            if (closed)
+                fail(kUpdateErrorReplyCut);
             return;
         }
         // Whatever follows the declared body is no part of the reply.
@@ -191,7 +206,7 @@ void WebSocketClass::judge(bool closed)
 
 void WebSocketClass::finish()
 {
-    stopTimeout();
+    stopTimeouts();
     phase_ = Phase::Idle;
     socket_.close();
     std::string bytes = std::move(received_);
@@ -205,7 +220,7 @@ void WebSocketClass::finish()
 
 void WebSocketClass::fail(int code)
 {
-    stopTimeout();
+    stopTimeouts();
     phase_ = Phase::Idle;
     received_.clear();
     socket_.close();

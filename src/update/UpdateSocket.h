@@ -84,13 +84,20 @@ std::string buildRequest(std::string_view url, std::string_view host);
 // The shipped endpoint: the host of kUpdateListAddress on port 80.
 UpdateEndpoint defaultUpdateEndpoint();
 
+// A server that sends a byte now and then never falls silent for long, so
+// the silence time-out alone would let it hold a check open for ever. A list
+// is a few kilobytes; three minutes lets the slowest honest line deliver one
+// (64 KiB at under 400 bytes a second) and still ends such a drip.
+inline constexpr int kWholeReplyLimitMs = 3 * 60 * 1000;
+
 // Bounds that keep a slow, huge or hostile reply from hanging or flooding
 // the program.
 struct UpdateLimits {
     std::size_t maxReplyBytes = 64 * 1024;
     std::size_t maxEntries = 1000;
-    int connectTimeoutMs = 15000; // from the start of the connection to Connected
-    int replyTimeoutMs = 30000;   // from Connected to the server's close
+    int connectTimeoutMs = 15000;          // from the start of the connection to Connected
+    int replyTimeoutMs = 30000;            // the longest silence, from Connected to the reply's end
+    int replyLimitMs = kWholeReplyLimitMs; // from Connected to the reply's end, however steady
 };
 
 inline constexpr std::string_view kCouldNotConnectText = "Update check failed, could not connect to host.";
@@ -98,11 +105,12 @@ inline constexpr std::string_view kFailedErrorText = "Update check failed error:
 inline constexpr std::string_view kLatestVersionText = "You have the latest version of this software.";
 
 // Fetches one page. A fetch gathers the whole reply and hands the list text
-// (after the last reply separator) to PageRecived once, when the server
-// closes the connection: a verdict on half a reply would be wrong. Where the
-// reply's header declares a Content-Length, a shorter body ends the fetch
-// with an error instead, and bytes beyond it are dropped; without one, the
-// close is the only end the reply has. An HTTP reply is a list only with a
+// (after the last reply separator) to PageRecived once, when the reply is
+// whole: a verdict on half a reply would be wrong. Where the reply's header
+// declares a Content-Length, the reply is whole once that many body bytes
+// have arrived, whether or not the server then closes; bytes beyond it are
+// dropped, and a close before it is an error. Without one, the close is the
+// only end the reply has. An HTTP reply is a list only with a
 // 2xx status and a body as sent: any other status, an unreadable status line
 // or a transfer coding ends the fetch with an error as soon as it shows.
 // One fetch at a time; a WebConnect while one runs is ignored.
@@ -146,13 +154,16 @@ private:
     void finish();
     void drainReports();
 
-    // The connection or reply time-out, restarted for each phase.
+    // The connection time-out, then the reply's silence time-out, restarted
+    // by each arrival; the reply's overall limit runs beside it.
     void startTimeout(int milliseconds, std::function<void()> expired);
-    void stopTimeout();
+    void startSilenceTimeout();
+    void stopTimeouts();
 
     TcpClient& socket_;
     TimerService& timers_;
     TimerService::Id timeout_ = 0;
+    TimerService::Id replyLimit_ = 0;
     TimerService::Id later_ = 0; // runs the reports after the socket's handler
     MessageService& messages_;
     std::uint16_t port_;

@@ -93,27 +93,41 @@ ScriptedServer::Script replyInPieces(std::vector<QByteArray> pieces, int gap = 0
     };
 }
 
-enum class End { Close, Reset };
+enum class End { Close, Reset, StayOpen };
 
-// Sends the reply, then ends the connection: an orderly close, or a reset
-// (SO_LINGER 0 makes the close send RST). The reset waits a moment so the
-// bytes are on their way before it.
+// Sends the reply, then ends the connection: an orderly close, a reset
+// (SO_LINGER 0 makes the close send RST), or not at all. The reset waits a
+// moment so the bytes are on their way before it.
 ScriptedServer::Script replyThenEnd(QByteArray reply, End end)
 {
     return [reply, end](QTcpSocket* s) {
         s->write(reply);
         s->flush();
+        if (end == End::StayOpen)
+            return;
         if (end == End::Close) {
             s->disconnectFromHost();
             return;
         }
         QTimer::singleShot(100, s, [s] {
+            // A client that judged a whole reply has already let go.
+            if (s->state() != QAbstractSocket::ConnectedState)
+                return;
             const ::linger hard{1, 0};
             ASSERT_EQ(::setsockopt(static_cast<int>(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard),
                       0);
             s->abort();
         });
     };
+}
+
+// The reply cut into pieces of `size` bytes.
+std::vector<QByteArray> piecesOf(const QByteArray& reply, int size)
+{
+    std::vector<QByteArray> pieces;
+    for (qsizetype at = 0; at < reply.size(); at += size)
+        pieces.push_back(reply.mid(at, size));
+    return pieces;
 }
 
 QByteArray withLength(const QByteArray& body, qsizetype declared)
@@ -267,6 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EndCase{"WholeWithLengthThenClose", withLength(kNewerList, kNewerList.size()), End::Close, ""},
         EndCase{"WholeWithLengthThenReset", withLength(kNewerList, kNewerList.size()), End::Reset, ""},
+        // Judged at the body's last byte, long before the 30 s time-out.
+        EndCase{"WholeWithLengthLeftOpen", withLength(kNewerList, kNewerList.size()), End::StayOpen, ""},
         // Half the list, then the connection is reset: the remote close to the socket.
         EndCase{"CutWithLengthThenReset", withLength(kNewerList, kNewerList.size()).chopped(kNewerList.size() / 2),
                 End::Reset, "Update check failed error:123"},
@@ -301,11 +317,7 @@ TEST_F(UpdateQtTest, CloseWithNoDataShowsNothing)
 
 TEST_F(UpdateQtTest, ReplyInSeveralPiecesGivesOneVerdict)
 {
-    const QByteArray reply = kHeaders + kNewerList;
-    std::vector<QByteArray> pieces;
-    for (int at = 0; at < reply.size(); at += 17)
-        pieces.push_back(reply.mid(at, 17));
-    ScriptedServer server(replyInPieces(pieces, 15));
+    ScriptedServer server(replyInPieces(piecesOf(kHeaders + kNewerList, 17), 15));
     start(server.port());
     ASSERT_TRUE(reported(10000));
     pump(200);
@@ -329,11 +341,43 @@ TEST_F(UpdateQtTest, OversizedReplyIsCutOff)
     EXPECT_FALSE(check->socket().busy());
 }
 
-TEST_F(UpdateQtTest, SlowReplyIsCutOff)
+TEST_F(UpdateQtTest, SilentServerIsCutOff)
 {
     ScriptedServer server([](QTcpSocket* s) { s->write(kHeaders + "====\r9.9.9\r"); });
     UpdateLimits limits;
     limits.replyTimeoutMs = 300;
+    start(server.port(), limits);
+    ASSERT_TRUE(reported());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:121"});
+    EXPECT_TRUE(windows.empty());
+}
+
+TEST_F(UpdateQtTest, ReplyArrivingSteadilyOutlastsTheSilenceTimeOut)
+{
+    // Pieces 50 ms apart for well over a second; the server is never silent for 500 ms.
+    ScriptedServer server(replyInPieces(piecesOf(kHeaders + kNewerList, 8), 50));
+    UpdateLimits limits;
+    limits.replyTimeoutMs = 500;
+    start(server.port(), limits);
+    ASSERT_TRUE(reported(10000));
+    pump(100);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->PopupMenu1().rowCount(), 3);
+}
+
+TEST_F(UpdateQtTest, DripThatNeverEndsIsCutAtTheOverallLimit)
+{
+    // A byte every 50 ms, for ever.
+    ScriptedServer server([](QTcpSocket* s) {
+        s->write(kHeaders);
+        auto* drip = new QTimer(s);
+        QObject::connect(drip, &QTimer::timeout, s, [s] { s->write("x"); });
+        drip->start(50);
+    });
+    UpdateLimits limits;
+    limits.replyTimeoutMs = 300;
+    limits.replyLimitMs = 800;
     start(server.port(), limits);
     ASSERT_TRUE(reported());
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:121"});
