@@ -24,7 +24,7 @@ class UpDateWin;
 // Error numbers a fetch reports. The socket maps its own failures onto
 // these; a number never is 0.
 enum UpdateError : int {
-    kUpdateErrorCouldNotConnect = 64, // refused, host not found, connection timed out
+    kUpdateErrorCouldNotConnect = 64, // refused, no route, host not found, connection timed out
     kUpdateErrorServerClosed = 102,   // the server closed: the normal end of a reply
     kUpdateErrorReplyTooLong = 120,   // the reply grew past its bound
     kUpdateErrorReplyTimedOut = 121,  // the server fell silent, or the whole reply took too long

@@ -137,11 +137,12 @@ QByteArray withLength(const QByteArray& body, qsizetype declared)
 
 class UpdateQtTest : public ::testing::Test {
 protected:
-    void start(std::uint16_t port, UpdateLimits limits = {})
+    void start(std::uint16_t port, UpdateLimits limits = {}) { startAt({"127.0.0.1", port}, limits); }
+    void startAt(UpdateEndpoint endpoint, UpdateLimits limits = {})
     {
         check = std::make_unique<QtUpdateCheck>(
-            messages, browser, [this](std::shared_ptr<UpDateWin> w) { windows.push_back(w); },
-            UpdateEndpoint{"127.0.0.1", port}, limits);
+            messages, browser, [this](std::shared_ptr<UpDateWin> w) { windows.push_back(w); }, std::move(endpoint),
+            limits);
         check->socket().CheckForUpdate(true);
     }
 
@@ -305,6 +306,16 @@ TEST_F(UpdateQtTest, RefusedPortCannotConnect)
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed, could not connect to host."});
 }
 
+TEST_F(UpdateQtTest, UnreachableNetworkCannotConnect)
+{
+    // TCP to a multicast address has no route on any Linux machine: the
+    // kernel answers "network unreachable" at once, as with no network at all.
+    startAt({"224.0.0.1", 80});
+    ASSERT_TRUE(reported());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed, could not connect to host."});
+    EXPECT_FALSE(check->socket().busy());
+}
+
 TEST_F(UpdateQtTest, CloseWithNoDataShowsNothing)
 {
     ScriptedServer server(replyInPieces({}));
@@ -446,24 +457,34 @@ TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
 
 struct SocketErrorCase {
     QAbstractSocket::SocketError error;
+    SocketStage stage;
     int number;
 };
 
-TEST(UpdateErrorNumberTest, QtErrorsGetThePartNumbersAndOtherwiseTheirOwn)
+TEST(UpdateErrorNumberTest, EveryFailureToReachTheHostIsNoConnectionAndOtherErrorsKeepTheirOwn)
 {
+    using enum SocketStage;
     const SocketErrorCase cases[] = {
-        {QAbstractSocket::ConnectionRefusedError, 64}, {QAbstractSocket::HostNotFoundError, 64},
-        {QAbstractSocket::SocketTimeoutError, 64},     {QAbstractSocket::RemoteHostClosedError, 102},
-        {QAbstractSocket::NetworkError, 207},          {QAbstractSocket::UnknownSocketError, 199},
+        {QAbstractSocket::ConnectionRefusedError, Connecting, 64},
+        {QAbstractSocket::HostNotFoundError, Connecting, 64},
+        {QAbstractSocket::SocketTimeoutError, Connecting, 64},
+        // No route to the network or to the host.
+        {QAbstractSocket::NetworkError, Connecting, 64},
+        // Once connected, a network error is a failure of the transfer.
+        {QAbstractSocket::NetworkError, Connected, 207},
+        {QAbstractSocket::RemoteHostClosedError, Connected, 102},
+        {QAbstractSocket::UnknownSocketError, Connected, 199},
+        {QAbstractSocket::SocketAccessError, Connecting, 203},
+        {QAbstractSocket::SocketResourceError, Connecting, 204},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(updateErrorNumber(c.error), c.number) << c.error;
+        EXPECT_EQ(updateErrorNumber(c.error, c.stage), c.number) << c.error;
     std::vector<int> seen;
     for (int e = static_cast<int>(QAbstractSocket::SocketAccessError);
          e <= static_cast<int>(QAbstractSocket::TemporaryError); ++e) {
         if (e == QAbstractSocket::SocketTimeoutError)
             continue;
-        int n = updateErrorNumber(static_cast<QAbstractSocket::SocketError>(e));
+        int n = updateErrorNumber(static_cast<QAbstractSocket::SocketError>(e), Connected);
         EXPECT_NE(n, 0);
         EXPECT_NE(n, 64);
         EXPECT_NE(n, 102);
