@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace vantrel {
@@ -155,6 +157,14 @@ protected:
 };
 
 } // namespace
+
+void endProcessWithApplication(QCoreApplication& app, const int& status)
+{
+    QObject::connect(&app, &QObject::destroyed, [&status] {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    });
+}
 
 void quitWhenNoWindowIsLeft()
 {
