@@ -2,7 +2,6 @@
 
 #include "qtui/action_scope.h"
 
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,9 +16,12 @@
 #include <QWidget>
 
 #include <cmath>
+#include <csignal>
 #include <exception>
 
 namespace vantrel {
+
+void failWritesAtTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void QtExitService::quit(int status) { QCoreApplication::exit(status); }
 

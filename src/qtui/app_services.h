@@ -19,6 +19,11 @@ class QWidget;
 
 namespace vantrel {
 
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, which by
+// default ends the process before the write can fail. Ignored, the write
+// fails instead, and each save takes its own failure road: the old file stays.
+void failWritesAtTheFileSizeLimit();
+
 class QtExitService : public ExitService {
 public:
     void quit(int status) override;
