@@ -31,7 +31,8 @@ public:
 
 // The preference file in the per-user configuration folder, written through
 // QSaveFile so that a write either lands whole or leaves the old file. Each
-// write first removes the temporaries that a killed earlier write left beside it.
+// write first removes the temporaries that a killed earlier write left beside
+// it, when no other copy of the program is saving there at the same time.
 class QtPrefsFile : public PrefsFile {
 public:
     explicit QtPrefsFile(QString path) : path_(std::move(path)) {}
