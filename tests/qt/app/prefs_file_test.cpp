@@ -1,6 +1,6 @@
 // The preference file on an unlucky machine, with real files and whole
 // processes: a file-size limit at the moment of a save, two copies of the
-// program saving the same file at once.
+// program saving the same file at once, a file that cannot be read.
 #include "qt/app/shell_fixture.h"
 
 #include "support/child_test.h"
@@ -63,6 +63,59 @@ TEST_F(Shell, DISABLED_ToggleUnderAFileSizeLimitOfZero)
     EXPECT_TRUE(shell->app().DontAutoUpdate);
     EXPECT_EQ(readFile(prefsPath), defaultsFile(false)) << "the old file stays whole";
 }
+
+// ---- A file that cannot be read ----------------------------------------------------------
+
+struct UnreadableCase {
+    const char* name;
+    std::string file;
+    QFileDevice::Permissions permissions; // none: as written
+};
+
+class UnreadableFile : public Shell, public ::testing::WithParamInterface<UnreadableCase> {
+protected:
+    void SetUp() override
+    {
+        Shell::SetUp();
+        if (GetParam().permissions && ::geteuid() == 0) {
+            GTEST_SKIP() << "root reads a file whatever its permissions say";
+        }
+        writeFile(prefsPath, GetParam().file);
+        if (GetParam().permissions) {
+            ASSERT_TRUE(QFile::setPermissions(prefsPath, GetParam().permissions));
+        }
+        start();
+        pressSplash();
+    }
+    // The bytes on disk, whatever the file's permissions.
+    std::string onDisk()
+    {
+        QFile::setPermissions(prefsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return readFile(prefsPath);
+    }
+};
+
+TEST_P(UnreadableFile, QuittingLeavesItByteForByte)
+{
+    EXPECT_TRUE(shell->menus().action("WebAutoUpdateCheck")->isChecked()) << "this run uses the defaults";
+    shell->close();
+    EXPECT_EQ(onDisk(), GetParam().file);
+}
+
+TEST_P(UnreadableFile, AChoiceInTheWebMenuIsSaved)
+{
+    shell->menus().action("WebAutoUpdateCheck")->trigger();
+    shell->close();
+    EXPECT_EQ(onDisk(), defaultsFile(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFile,
+    ::testing::Values(
+        // The stored switch is off, then more than the 64 KiB read bound.
+        UnreadableCase{"OverTheReadBound", defaultsFile(true) + std::string(64 * 1024, 'x'), {}},
+        UnreadableCase{"NoReadPermission", defaultsFile(true), QFileDevice::WriteOwner}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Two copies saving at once ----------------------------------------------------------
 
