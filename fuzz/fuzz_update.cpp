@@ -1,6 +1,6 @@
 // Feeds arbitrary server replies to the update-list road: framing, the
-// declared length of the body, the conversion of the received bytes, block parsing, version values and the
-// download-address check.
+// status line, the declared length of the body, the conversion of the
+// received bytes, block parsing, version values and the download-address check.
 #include "update/UpdateInfoClass.h"
 
 #include <cstddef>
@@ -26,6 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const DeclaredLength declared = declaredLength(bytes);
     require(!declared.headerComplete || (declared.headerBytes >= 5 && declared.headerBytes <= size));
     require(declared.state == DeclaredLength::State::Declared || declared.bodyBytes == 0);
+    require(!bytes.starts_with("HTTP/") || headerEnded(bytes) == declared.headerComplete);
+    for (const bool whole : {false, true}) {
+        const ReplyStatus status = replyStatus(bytes, whole);
+        require(status.state == ReplyStatus::State::Code ? status.code >= 100 && status.code <= 999 : status.code == 0);
+        require(!whole || status.state != ReplyStatus::State::Incomplete);
+    }
+    // What part of a reply already tells about its status, the rest never changes.
+    const ReplyStatus early = replyStatus(bytes.substr(0, size / 2), false);
+    if (early.state != ReplyStatus::State::Incomplete) {
+        const ReplyStatus later = replyStatus(bytes, false);
+        require(later.state == early.state && later.code == early.code);
+    }
     const std::string text = bytesToUtf8(bytes);
     require(bytesToUtf8(text) == text); // the conversion gives valid text
     const std::string_view list = listText(text);

@@ -7,7 +7,10 @@
 
 int main(int argc, char** argv)
 {
+    // Read while `app` is destroyed, so it outlives it.
+    int status = 0;
     QApplication app(argc, argv);
+    vantrel::endProcessWithApplication(app, status);
     // The preference file lives in ~/.config/Vantrel/.
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QString::fromLatin1(vantrel::kProgramVersion));
@@ -15,7 +18,7 @@ int main(int argc, char** argv)
 
     vantrel::AppShell shell;
     shell.start();
-    const int status = app.exec();
+    status = app.exec();
     shell.close();
     return status;
 }

@@ -133,9 +133,10 @@ void App::LoadDefaultPrefs()
 {
     Defaultp = std::make_unique<VantrelPrefs>();
     Defaultp->Default();
-    const auto stored = VorPreffMod::ReadPreffs(&s_.prefs);
-    if (!stored.empty())
-        Defaultp->PopFromString(stored);
+    const auto stored = VorPreffMod::ReadStoredPrefs(&s_.prefs);
+    if (!stored.record.empty())
+        Defaultp->PopFromString(stored.record);
+    storedFileUnread_ = stored.unread;
     TermsAgreed = true;
     DontAutoUpdate = Defaultp->noautoupdate;
 }
@@ -171,7 +172,8 @@ void App::AutoUpdateTask()
 
 void App::Event_Close()
 {
-    if (TermsAgreed)
+    // A file that could not be read stays as it is: what it holds is unknown.
+    if (TermsAgreed && !storedFileUnread_)
         SaveDefaultPrefs();
 }
 
@@ -225,6 +227,8 @@ bool App::_WebAutoUpdateCheck_Action()
     // stage sets the mark and the switch from the stored preference.
     if (Defaultp) {
         Defaultp->noautoupdate = DontAutoUpdate;
+        // The user's new choice replaces a file that could not be read.
+        storedFileUnread_ = false;
         SaveDefaultPrefs();
     }
     return false;

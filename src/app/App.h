@@ -131,6 +131,9 @@ private:
     std::vector<std::unique_ptr<Form>> windows_;
     std::set<const Form*> opened_;
     bool secondStageDone_ = false;
+    // The stored file exists but was not read: the record holds defaults,
+    // not the user's choices, so quitting must not write it over the file.
+    bool storedFileUnread_ = false;
 };
 
 } // namespace vantrel

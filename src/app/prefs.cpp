@@ -143,18 +143,20 @@ bool sameTag(std::string_view a, std::string_view b)
 }
 } // namespace
 
-std::string ReadPreffs(const PrefsFile* file)
+StoredPrefs ReadStoredPrefs(const PrefsFile* file)
 {
     if (!file || !file->exists())
         return {};
     const auto bytes = file->readAll(kMaxFileSize);
     if (!bytes)
-        return {};
+        return {.record = {}, .unread = true};
     const auto fields = BinaryMod::splitLenFields(*bytes, 3);
     if (fields.empty() || !sameTag(fields[0], kTag))
         return {};
-    return fields.size() > 2 ? std::string(fields[2]) : std::string();
+    return {.record = fields.size() > 2 ? std::string(fields[2]) : std::string()};
 }
+
+std::string ReadPreffs(const PrefsFile* file) { return ReadStoredPrefs(file).record; }
 
 } // namespace VorPreffMod
 } // namespace vantrel

@@ -79,6 +79,15 @@ public:
     virtual bool writeAll(const std::string& bytes) = 0;
 };
 
+// What reading the preference file found.
+struct StoredPrefs {
+    // The stored preference record, or the empty text.
+    std::string record;
+    // The file exists but could not be read whole (no permission, over the
+    // size bound, no regular file): its content is unknown, not empty.
+    bool unread = false;
+};
+
 namespace VorPreffMod {
 
 inline constexpr const char* kFileName = "VantrelPrefs.dat";
@@ -91,6 +100,8 @@ inline constexpr std::size_t kMaxFileSize = 64 * 1024;
 bool WritePreffs(std::string_view payload, PrefsFile* file);
 // The stored preference record, or the empty text.
 std::string ReadPreffs(const PrefsFile* file);
+// The same, and whether an existing file could not be read.
+StoredPrefs ReadStoredPrefs(const PrefsFile* file);
 
 } // namespace VorPreffMod
 

@@ -2,7 +2,6 @@
 
 #include "qtui/action_scope.h"
 
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,10 +15,20 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <exception>
+#include <thread>
 
 namespace vantrel {
+
+void failWritesAtTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void QtExitService::quit(int status) { QCoreApplication::exit(status); }
 
@@ -89,6 +98,49 @@ bool isSaveFileTemporaryOf(const QString& candidate, const QString& fileName)
     return true;
 }
 
+// Saves of every running copy of the program hold the folder shared while
+// their temporary is live; the clean-up of stale temporaries needs it alone,
+// so it runs only while no save of any copy is under way, and then every
+// temporary it finds is one a killed save left. The kernel lets the lock go
+// with the descriptor, also when a process dies.
+class SaveFolderLock {
+public:
+    explicit SaveFolderLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~SaveFolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    SaveFolderLock(const SaveFolderLock&) = delete;
+    SaveFolderLock& operator=(const SaveFolderLock&) = delete;
+
+    // Takes the folder alone when no other save holds it; never waits.
+    bool alone() { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+    // Holds the folder beside other saves, waiting out a clean-up that runs
+    // (a few milliseconds at most). False when it cannot be had: no locks on
+    // this file system, or a clean-up that hangs.
+    bool shared()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+        while (fd_ >= 0) {
+            if (::flock(fd_, LOCK_SH | LOCK_NB) == 0)
+                return true;
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::chrono::seconds kLongestWait{2};
+    int fd_;
+};
+
 // A save killed between QSaveFile naming its temporary and renaming it over
 // the file leaves the temporary behind; nothing else would ever remove it.
 // Only regular files right beside the file go: a link is never followed
@@ -112,8 +164,14 @@ bool QtPrefsFile::writeAll(const std::string& bytes)
     // The configuration folder is not there on a first run.
     if (!QDir().mkpath(info.absolutePath()))
         return false;
-    // Before this save opens its own temporary, so that one is never a candidate.
-    removeStaleSaveFileTemporaries(info);
+    SaveFolderLock lock(info.absolutePath());
+    // Before this save opens its own temporary, so that one is never a
+    // candidate, and only while no other save has one.
+    if (lock.alone())
+        removeStaleSaveFileTemporaries(info);
+    // Held until the temporary has become the file. Without it the save
+    // still goes ahead: QSaveFile never leaves a torn file.
+    lock.shared();
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -19,6 +19,11 @@ class QWidget;
 
 namespace vantrel {
 
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, which by
+// default ends the process before the write can fail. Ignored, the write
+// fails instead, and each save takes its own failure road: the old file stays.
+void failWritesAtTheFileSizeLimit();
+
 class QtExitService : public ExitService {
 public:
     void quit(int status) override;
@@ -26,7 +31,8 @@ public:
 
 // The preference file in the per-user configuration folder, written through
 // QSaveFile so that a write either lands whole or leaves the old file. Each
-// write first removes the temporaries that a killed earlier write left beside it.
+// write first removes the temporaries that a killed earlier write left beside
+// it, when no other copy of the program is saving there at the same time.
 class QtPrefsFile : public PrefsFile {
 public:
     explicit QtPrefsFile(QString path) : path_(std::move(path)) {}

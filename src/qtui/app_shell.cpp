@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace vantrel {
@@ -66,6 +68,9 @@ AppShell::AppShell(AppShellOptions options)
     dialog_ = chosen(options.saveDialog, ownDialog_);
     printer_ = chosen(options.printer, ownPrinter_);
 
+    // The preference file and the JPEG are saved through QSaveFile, whose
+    // failure road keeps the old file; a file-size limit must reach it.
+    failWritesAtTheFileSizeLimit();
     ownTimers_.setFailureReporter([this](const std::string& text) { messages_->show(text); });
     simulatorMenu_.reset(new SimulatorMenuServices{*dialog_, pictures_, writer_, *printer_, *messages_});
 
@@ -137,6 +142,14 @@ void quitUnlessAWindowShows()
 }
 
 } // namespace
+
+void endProcessWithApplication(QCoreApplication& app, const int& status)
+{
+    QObject::connect(&app, &QObject::destroyed, [&status] {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    });
+}
 
 void quitWhenNoWindowIsLeft()
 {

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QCoreApplication;
+
 namespace vantrel {
 
 struct AppShellOptions {
@@ -74,5 +76,15 @@ private:
 // The application ends when its last visible window has closed, but not in
 // the moment between the splash window closing and the simulator showing.
 void quitWhenNoWindowIsLeft();
+
+// Ends the process, with the status `status` then holds, the moment `app`
+// has been destroyed. Qt's teardown ends by waiting for every host-name
+// lookup it started, and a name server that swallows queries holds an
+// update check's lookup for many seconds after the last window closed and
+// the preferences were written. Once the application object is gone there
+// is nothing left to finish: the windows, the preference file and Qt's own
+// platform teardown are done. Call it right after making `app`: that wait
+// runs at the same moment, and handlers run in the order they were connected.
+void endProcessWithApplication(QCoreApplication& app, const int& status);
 
 } // namespace vantrel

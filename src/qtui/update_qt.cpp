@@ -12,13 +12,20 @@
 
 namespace vantrel {
 
-int updateErrorNumber(QAbstractSocket::SocketError error)
+int updateErrorNumber(QAbstractSocket::SocketError error, SocketStage stage)
 {
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
     case QAbstractSocket::HostNotFoundError:
     case QAbstractSocket::SocketTimeoutError:
         return kUpdateErrorCouldNotConnect;
+    case QAbstractSocket::NetworkError:
+        // Qt's word for "no route to the network or the host" (and a
+        // connection attempt the network timed out): before the connection
+        // stands, the host was never reached.
+        if (stage == SocketStage::Connecting)
+            return kUpdateErrorCouldNotConnect;
+        return 200 + static_cast<int>(error);
     case QAbstractSocket::RemoteHostClosedError:
         return kUpdateErrorServerClosed;
     case QAbstractSocket::UnknownSocketError:
@@ -72,12 +79,15 @@ void QtTcpClient::connect(const std::string& host, std::uint16_t port)
     drop();
     ++generation_;
     ended_ = false;
+    stage_ = SocketStage::Connecting;
     socket_ = new QTcpSocket();
-    QObject::connect(socket_, &QTcpSocket::connected, &context_,
-                     [this] { deliver([](SocketEvents& e) { e.Event_Connected(); }); });
+    QObject::connect(socket_, &QTcpSocket::connected, &context_, [this] {
+        stage_ = SocketStage::Connected;
+        deliver([](SocketEvents& e) { e.Event_Connected(); });
+    });
     QObject::connect(socket_, &QTcpSocket::readyRead, &context_, [this] { deliverPending(); });
     QObject::connect(socket_, &QAbstractSocket::errorOccurred, &context_,
-                     [this](QAbstractSocket::SocketError error) { deliverEnd(updateErrorNumber(error)); });
+                     [this](QAbstractSocket::SocketError error) { deliverEnd(updateErrorNumber(error, stage_)); });
     // A close that Qt reports without an error is the server's close too.
     QObject::connect(socket_, &QAbstractSocket::disconnected, &context_,
                      [this] { deliverEnd(kUpdateErrorServerClosed); });

@@ -21,10 +21,14 @@ namespace vantrel {
 // not cross a Qt slot.
 using UpdateFailureHandler = std::function<void(const std::exception&)>;
 
-// The error number the check sees for a Qt socket error: 64 for a refused
-// connection, an unknown host or a time-out, 102 for the server's close,
-// and a number of its own for every other error (never 0).
-int updateErrorNumber(QAbstractSocket::SocketError error);
+// Whether the socket had reached the host when the error came.
+enum class SocketStage { Connecting, Connected };
+
+// The error number the check sees for a Qt socket error: 64 for every
+// failure to reach the host (refused, no route to the network or the host,
+// an unknown host, a time-out), 102 for the server's close, and a number of
+// its own for every other error (never 0).
+int updateErrorNumber(QAbstractSocket::SocketError error, SocketStage stage);
 
 // Every connection gets a fresh QTcpSocket, so no event of an earlier
 // connection reaches a later one.
@@ -56,6 +60,7 @@ private:
     SocketEvents* events_ = nullptr;
     UpdateFailureHandler onFailure_;
     std::uint64_t generation_ = 0;
+    SocketStage stage_ = SocketStage::Connecting;
     bool ended_ = false;
     int inCall_ = 0;
 };

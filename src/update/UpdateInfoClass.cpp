@@ -60,7 +60,73 @@ std::optional<std::uint64_t> decimalValue(std::string_view digits)
     return value;
 }
 
+// Calls `f` with each element of a field value "a, b, ...", blanks trimmed,
+// until `f` returns false.
+template <class F> void forEachListElement(std::string_view value, F&& f)
+{
+    while (true) {
+        const auto comma = value.find(',');
+        if (!f(trimBlanks(value.substr(0, comma))) || comma == std::string_view::npos)
+            return;
+        value = value.substr(comma + 1);
+    }
+}
+
 } // namespace
+
+ReplyStatus replyStatus(std::string_view reply, bool whole)
+{
+    using State = ReplyStatus::State;
+    constexpr std::string_view kHttp = "HTTP/";
+    if (!reply.starts_with(kHttp))
+        // "HT" may still become "HTTP/" while more is to come.
+        return {!whole && kHttp.starts_with(reply) ? State::Incomplete : State::None};
+
+    // Reading stops at a character that has not arrived: the line is still
+    // under way or, when the reply is whole, cut short.
+    const auto stopped = [&](std::size_t at) { return at >= reply.size(); };
+    const ReplyStatus cut{whole ? State::Unreadable : State::Incomplete};
+    const ReplyStatus unreadable{State::Unreadable};
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+
+    std::size_t at = kHttp.size();
+    for (const char wanted : {'1', '.'}) {
+        if (stopped(at))
+            return cut;
+        if (reply[at++] != wanted)
+            return unreadable;
+    }
+    if (stopped(at))
+        return cut;
+    if (!isDigit(reply[at++]))
+        return unreadable;
+    const std::size_t blanks = at;
+    while (!stopped(at) && isBlank(reply[at]))
+        ++at;
+    if (stopped(at))
+        return cut;
+    if (at == blanks)
+        return unreadable;
+    int code = 0;
+    for (const std::size_t end = at + 3; at < end; ++at) {
+        if (stopped(at))
+            return cut;
+        if (!isDigit(reply[at]) || (code == 0 && reply[at] == '0'))
+            return unreadable;
+        code = code * 10 + (reply[at] - '0');
+    }
+    // A fourth digit would make it no status at all.
+    if (stopped(at))
+        return whole ? ReplyStatus{State::Code, code} : cut;
+    if (!isBlank(reply[at]) && reply[at] != '\r' && reply[at] != '\n')
+        return unreadable;
+    return {State::Code, code};
+}
+
+bool headerEnded(std::string_view reply)
+{
+    return reply.find("\n\n") != std::string_view::npos || reply.find("\n\r\n") != std::string_view::npos;
+}
 
 DeclaredLength declaredLength(std::string_view reply)
 {
@@ -94,25 +160,39 @@ DeclaredLength declaredLength(std::string_view reply)
         fields.emplace_back(trimBlanks(line.substr(0, colon)), std::string(trimBlanks(line.substr(colon + 1))));
     }
 
+    // A coded body (chunk sizes between its pieces) is no list as it stands,
+    // whatever length the header also gives.
+    bool coded = false;
+    for (const auto& [name, value] : fields) {
+        if (equalsIgnoringAsciiCase(name, "Transfer-Encoding"))
+            forEachListElement(value, [&](std::string_view coding) {
+                coded = coded || !(coding.empty() || equalsIgnoringAsciiCase(coding, "identity"));
+                return !coded;
+            });
+    }
+    if (coded) {
+        result.state = DeclaredLength::State::Coded;
+        return result;
+    }
+
     std::optional<std::uint64_t> length;
+    bool usable = true;
     for (const auto& [name, value] : fields) {
         if (!equalsIgnoringAsciiCase(name, "Content-Length"))
             continue;
         // "n" or a list "n, n, ..." of one value; any other value makes the
         // length unusable rather than trusted or ignored.
-        std::string_view rest = value;
-        while (true) {
-            const auto comma = rest.find(',');
-            const auto element = decimalValue(trimBlanks(rest.substr(0, comma)));
-            if (!element || (length && *length != *element)) {
-                result.state = DeclaredLength::State::Unusable;
-                return result;
-            }
-            length = element;
-            if (comma == std::string_view::npos)
-                break;
-            rest = rest.substr(comma + 1);
-        }
+        forEachListElement(value, [&](std::string_view text) {
+            const auto element = decimalValue(text);
+            usable = usable && element && !(length && *length != *element);
+            if (usable)
+                length = element;
+            return usable;
+        });
+    }
+    if (!usable) {
+        result.state = DeclaredLength::State::Unusable;
+        return result;
     }
     if (!length)
         return result;

@@ -33,12 +33,31 @@ inline constexpr std::string_view kBlockSeparator = "----\r";
 // The text after the last reply separator, or the whole reply without one.
 std::string_view listText(std::string_view reply);
 
+// The status line that begins an HTTP reply.
+struct ReplyStatus {
+    enum class State {
+        None,       // the reply does not begin with "HTTP/": it has no status line
+        Incomplete, // the status line is still arriving
+        Code,       // "HTTP/1.x" and a three-digit status
+        Unreadable, // begins with "HTTP/" but is no HTTP/1.x status line
+    };
+    State state = State::None;
+    // Code: the status, 100 to 999.
+    int code = 0;
+};
+
+// The status of a reply that begins with a status line: "HTTP/1." and a
+// digit, blanks, three digits (the first not 0), then a blank or the line's
+// end. `whole`: no more bytes will come, so the reply's end ends the line.
+ReplyStatus replyStatus(std::string_view reply, bool whole);
+
 // What the header of an HTTP reply says about the length of its body.
 struct DeclaredLength {
     enum class State {
         None,     // not an HTTP reply, or no Content-Length field
         Declared, // one length, given once or repeated with the same value
         Unusable, // a value that is no number, or values that disagree
+        Coded,    // a Transfer-Encoding (chunked): the bytes are not the body as it stands
     };
     State state = State::None;
     // Declared: the length of the body in bytes.
@@ -49,10 +68,15 @@ struct DeclaredLength {
     std::size_t headerBytes = 0;
 };
 
-// The Content-Length of a reply that begins with an HTTP status line. Field
+// The Content-Length of a reply that begins with an HTTP status line, unless
+// a Transfer-Encoding other than "identity" makes it meaningless. Field
 // names count whatever their case; lines may end with CR LF or LF alone; a
 // folded line continues the field before it. Only complete header lines count.
 DeclaredLength declaredLength(std::string_view reply);
+
+// Whether the empty line that ends the header of `reply` has arrived: a
+// quick test before the header is read.
+bool headerEnded(std::string_view reply);
 
 // Received bytes as valid UTF-8: well-formed sequences are kept, every byte
 // of a malformed one becomes U+FFFD.

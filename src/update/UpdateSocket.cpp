@@ -50,7 +50,7 @@ WebSocketClass::WebSocketClass(TcpClient& socket, TimerService& timers, MessageS
 WebSocketClass::~WebSocketClass()
 {
     socket_.setEvents(nullptr);
-    timers_.cancel(timeout_);
+    stopTimeouts();
     timers_.cancel(later_);
 }
 
@@ -63,10 +63,12 @@ void WebSocketClass::startTimeout(int milliseconds, std::function<void()> expire
     });
 }
 
-void WebSocketClass::stopTimeout()
+void WebSocketClass::stopTimeouts()
 {
     timers_.cancel(timeout_);
+    timers_.cancel(replyLimit_);
     timeout_ = 0;
+    replyLimit_ = 0;
 }
 
 void WebSocketClass::WebConnect()
@@ -77,6 +79,7 @@ void WebSocketClass::WebConnect()
         return;
     address_ = hostOfUrl(Url);
     received_.clear();
+    header_.reset();
     phase_ = Phase::Connecting;
     startTimeout(limits_.connectTimeoutMs, [this] {
         if (phase_ == Phase::Connecting)
@@ -92,11 +95,21 @@ void WebSocketClass::Event_Connected()
     if (phase_ != Phase::Connecting)
         return;
     phase_ = Phase::Receiving;
-    startTimeout(limits_.replyTimeoutMs, [this] {
+    startSilenceTimeout();
+    replyLimit_ = timers_.singleShot(limits_.replyLimitMs, [this] {
+        replyLimit_ = 0;
         if (phase_ == Phase::Receiving)
             fail(kUpdateErrorReplyTimedOut);
     });
     WriteRequest();
+}
+
+void WebSocketClass::startSilenceTimeout()
+{
+    startTimeout(limits_.replyTimeoutMs, [this] {
+        if (phase_ == Phase::Receiving)
+            fail(kUpdateErrorReplyTimedOut);
+    });
 }
 
 void WebSocketClass::Event_DataAvailable(std::string_view bytes)
@@ -108,6 +121,10 @@ void WebSocketClass::Event_DataAvailable(std::string_view bytes)
         return;
     }
     received_.append(bytes);
+    // A reply that keeps arriving is not cut: only silence counts.
+    if (!bytes.empty())
+        startSilenceTimeout();
+    judge(false);
 }
 
 void WebSocketClass::Event_Error(int code)
@@ -119,7 +136,7 @@ void WebSocketClass::Event_Error(int code)
         WriteRequest();
         break;
     case kUpdateErrorServerClosed:
-        endOfReply();
+        judge(true);
         break;
     default:
         fail(code);
@@ -127,34 +144,69 @@ void WebSocketClass::Event_Error(int code)
     }
 }
 
-void WebSocketClass::endOfReply()
+void WebSocketClass::judge(bool closed)
 {
-    const DeclaredLength declared = declaredLength(received_);
+    const ReplyStatus status = replyStatus(received_, closed);
+    switch (status.state) {
+    case ReplyStatus::State::Incomplete:
+        return;
+    case ReplyStatus::State::Unreadable:
+        fail(kUpdateErrorStatusBad);
+        return;
+    case ReplyStatus::State::None:
+        // No HTTP reply: the close is the only end it has.
+        if (closed)
+            finish();
+        return;
+    case ReplyStatus::State::Code:
+        // An error page or a redirect is no update list, whatever it holds.
+        if (status.code < 200 || status.code > 299) {
+            fail(status.code);
+            return;
+        }
+        break;
+    }
+
+    // The header is read once, when its empty line has arrived; a reply cut
+    // inside it is read as far as it came.
+    if (!header_ && headerEnded(received_))
+        header_ = declaredLength(received_);
+    if (!header_ && !closed)
+        return;
+    const DeclaredLength declared = header_ ? *header_ : declaredLength(received_);
     switch (declared.state) {
     case DeclaredLength::State::None:
-        break;
+        if (closed)
+            finish();
+        return;
     case DeclaredLength::State::Unusable:
         // A length that cannot be read says nothing about where the body
         // ends, so a cut body could not be told from a whole one.
         fail(kUpdateErrorReplyLengthBad);
         return;
+    case DeclaredLength::State::Coded:
+        // Chunk sizes would be read as part of the list.
+        fail(kUpdateErrorBodyCoded);
+        return;
     case DeclaredLength::State::Declared:
         // A connection reset after part of the body is reported like the
-        // server's close: only the declared length tells the two apart.
+        // server's close: only the declared length tells the two apart. A
+        // server that holds the connection open after the body is not waited for.
         if (!declared.headerComplete || received_.size() - declared.headerBytes < declared.bodyBytes) {
-            fail(kUpdateErrorReplyCut);
+            if (closed)
+                fail(kUpdateErrorReplyCut);
             return;
         }
         // Whatever follows the declared body is no part of the reply.
         received_.resize(declared.headerBytes + static_cast<std::size_t>(declared.bodyBytes));
-        break;
+        finish();
+        return;
     }
-    finish();
 }
 
 void WebSocketClass::finish()
 {
-    stopTimeout();
+    stopTimeouts();
     phase_ = Phase::Idle;
     socket_.close();
     std::string bytes = std::move(received_);
@@ -168,7 +220,7 @@ void WebSocketClass::finish()
 
 void WebSocketClass::fail(int code)
 {
-    stopTimeout();
+    stopTimeouts();
     phase_ = Phase::Idle;
     received_.clear();
     socket_.close();

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,18 @@ class UpDateWin;
 // Error numbers a fetch reports. The socket maps its own failures onto
 // these; a number never is 0.
 enum UpdateError : int {
-    kUpdateErrorCouldNotConnect = 64, // refused, host not found, connection timed out
+    kUpdateErrorCouldNotConnect = 64, // refused, no route, host not found, connection timed out
     kUpdateErrorServerClosed = 102,   // the server closed: the normal end of a reply
     kUpdateErrorReplyTooLong = 120,   // the reply grew past its bound
-    kUpdateErrorReplyTimedOut = 121,  // the whole reply took too long
+    kUpdateErrorReplyTimedOut = 121,  // the server fell silent, or the whole reply took too long
     kUpdateErrorTooManyEntries = 122, // the list holds more entries than the bound
     kUpdateErrorReplyCut = 123,       // the server closed before the body reached its Content-Length
     kUpdateErrorReplyLengthBad = 124, // a Content-Length that is no number, or two that disagree
+    kUpdateErrorStatusBad = 125,      // begins with "HTTP/" but holds no readable HTTP/1.x status line
+    kUpdateErrorBodyCoded = 126,      // a body in a transfer coding (chunked), not sendable to HTTP/1.0
 };
+// A status line outside 2xx (an error page, a redirect) ends the check with
+// its own status as the number: "Update check failed error:404".
 
 // What a TCP client socket tells its owner. Called on the one event thread,
 // one at a time, never from inside connect(), write() or close().
@@ -79,13 +84,20 @@ std::string buildRequest(std::string_view url, std::string_view host);
 // The shipped endpoint: the host of kUpdateListAddress on port 80.
 UpdateEndpoint defaultUpdateEndpoint();
 
+// A server that sends a byte now and then never falls silent for long, so
+// the silence time-out alone would let it hold a check open for ever. A list
+// is a few kilobytes; three minutes lets the slowest honest line deliver one
+// (64 KiB at under 400 bytes a second) and still ends such a drip.
+inline constexpr int kWholeReplyLimitMs = 3 * 60 * 1000;
+
 // Bounds that keep a slow, huge or hostile reply from hanging or flooding
 // the program.
 struct UpdateLimits {
     std::size_t maxReplyBytes = 64 * 1024;
     std::size_t maxEntries = 1000;
-    int connectTimeoutMs = 15000; // from the start of the connection to Connected
-    int replyTimeoutMs = 30000;   // from Connected to the server's close
+    int connectTimeoutMs = 15000;          // from the start of the connection to Connected
+    int replyTimeoutMs = 30000;            // the longest silence, from Connected to the reply's end
+    int replyLimitMs = kWholeReplyLimitMs; // from Connected to the reply's end, however steady
 };
 
 inline constexpr std::string_view kCouldNotConnectText = "Update check failed, could not connect to host.";
@@ -93,11 +105,14 @@ inline constexpr std::string_view kFailedErrorText = "Update check failed error:
 inline constexpr std::string_view kLatestVersionText = "You have the latest version of this software.";
 
 // Fetches one page. A fetch gathers the whole reply and hands the list text
-// (after the last reply separator) to PageRecived once, when the server
-// closes the connection: a verdict on half a reply would be wrong. Where the
-// reply's header declares a Content-Length, a shorter body ends the fetch
-// with an error instead, and bytes beyond it are dropped; without one, the
-// close is the only end the reply has.
+// (after the last reply separator) to PageRecived once, when the reply is
+// whole: a verdict on half a reply would be wrong. Where the reply's header
+// declares a Content-Length, the reply is whole once that many body bytes
+// have arrived, whether or not the server then closes; bytes beyond it are
+// dropped, and a close before it is an error. Without one, the close is the
+// only end the reply has. An HTTP reply is a list only with a
+// 2xx status and a body as sent: any other status, an unreadable status line
+// or a transfer coding ends the fetch with an error as soon as it shows.
 // One fetch at a time; a WebConnect while one runs is ignored.
 class WebSocketClass : public SocketEvents {
 public:
@@ -133,18 +148,22 @@ protected:
 
 private:
     enum class Phase { Idle, Connecting, Receiving };
-    // The server closed: the reply is whole unless its header says otherwise.
-    void endOfReply();
+    // Ends the fetch once what has arrived decides it. `closed`: the server
+    // closed, so the reply is judged as it stands.
+    void judge(bool closed);
     void finish();
     void drainReports();
 
-    // The connection or reply time-out, restarted for each phase.
+    // The connection time-out, then the reply's silence time-out, restarted
+    // by each arrival; the reply's overall limit runs beside it.
     void startTimeout(int milliseconds, std::function<void()> expired);
-    void stopTimeout();
+    void startSilenceTimeout();
+    void stopTimeouts();
 
     TcpClient& socket_;
     TimerService& timers_;
     TimerService::Id timeout_ = 0;
+    TimerService::Id replyLimit_ = 0;
     TimerService::Id later_ = 0; // runs the reports after the socket's handler
     MessageService& messages_;
     std::uint16_t port_;
@@ -152,6 +171,8 @@ private:
     Phase phase_ = Phase::Idle;
     std::string address_;
     std::string received_;
+    // What the header says, read once it has ended.
+    std::optional<DeclaredLength> header_;
     std::deque<std::function<void()>> reports_;
     bool reporting_ = false;
 };

@@ -274,6 +274,52 @@ TEST_F(AppRoads, ToggleBeforeTheRecordExistsWritesNothingAndTheStoredChoiceWins)
     EXPECT_EQ(checks, 0);
 }
 
+// A stored file that exists but could not be read: its content is unknown,
+// so the defaults this run uses must not replace it.
+struct UnreadCase {
+    const char* name;
+    std::string file;
+    bool readFails;
+};
+
+class UnreadFile : public AppRoads, public ::testing::WithParamInterface<UnreadCase> {
+protected:
+    void SetUp() override
+    {
+        AppRoads::SetUp();
+        prefs.content = GetParam().file;
+        prefs.unreadable = GetParam().readFails;
+        start();
+        timers.advance(3000);
+    }
+};
+
+TEST_P(UnreadFile, QuittingLeavesItAsItWas)
+{
+    EXPECT_FALSE(app->DontAutoUpdate) << "this run uses the defaults";
+    EXPECT_EQ(checks, 1);
+    app->Event_Close();
+    EXPECT_EQ(prefs.writes, 0);
+    EXPECT_EQ(*prefs.content, GetParam().file);
+}
+
+TEST_P(UnreadFile, TheUsersNewChoiceIsSavedAndKeptAtQuit)
+{
+    app->menuCommand("WebAutoUpdateCheck");
+    EXPECT_EQ(*prefs.content, defaultsFile(true));
+    prefs.unreadable = false; // the file is the program's own now
+    app->Event_Close();
+    EXPECT_EQ(prefs.writes, 2);
+    EXPECT_EQ(*prefs.content, defaultsFile(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadFile,
+    ::testing::Values(UnreadCase{"NoReadPermission", defaultsFile(true), true},
+                      // The stored switch is off, then 64 KiB of whatever grew after it.
+                      UnreadCase{"OverTheSizeBound", defaultsFile(true) + std::string(64 * 1024, 'x'), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AppRoads, FailedWriteKeepsTheOldFile)
 {
     prefs.content = defaultsFile(false);

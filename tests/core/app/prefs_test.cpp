@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-
+#include <optional>
 #include <string>
 
 using namespace vantrel;
@@ -133,6 +133,41 @@ TEST(PreferenceFile, EveryTruncationOfAFileReadsWithoutFailing)
         EXPECT_LE(r.DefaultOnly->DefaultOnlyPaths.size(), n + 1);
     }
 }
+
+struct StoredCase {
+    const char* what;
+    std::optional<std::string> file; // nothing: no file
+    bool readFails;
+    bool unread; // what ReadStoredPrefs says
+};
+
+class StoredPrefsCases : public ::testing::TestWithParam<StoredCase> {};
+
+// Only a file that exists and could not be read is unread; one read whole
+// without a record in it is not.
+TEST_P(StoredPrefsCases, TellsAFileNotReadFromOneWithoutARecord)
+{
+    MemoryPrefsFile file;
+    file.content = GetParam().file;
+    file.unreadable = GetParam().readFails;
+    const StoredPrefs stored = VorPreffMod::ReadStoredPrefs(&file);
+    EXPECT_EQ(stored.unread, GetParam().unread) << GetParam().what;
+    if (stored.unread) {
+        EXPECT_EQ(stored.record, "") << GetParam().what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoredPrefsCases,
+    ::testing::Values(StoredCase{"no file", std::nullopt, false, false},
+                      StoredCase{"empty file", std::string(), false, false},
+                      StoredCase{"another tag", bytes({0, 0, 6}) + "VORLEZ" + kDefaultsFile.substr(9), false, false},
+                      StoredCase{"defaults", kDefaultsFile, false, false},
+                      StoredCase{"no read permission", kDefaultsFile, true, true},
+                      StoredCase{"one byte over the size bound",
+                                 kDefaultsFile + std::string(VorPreffMod::kMaxFileSize - 30, '\0'), false, true},
+                      StoredCase{"at the size bound", kDefaultsFile + std::string(VorPreffMod::kMaxFileSize - 31, '\0'),
+                                 false, false}));
 
 TEST(PreferenceFile, OversizedFileReadsAsUnreadable)
 {

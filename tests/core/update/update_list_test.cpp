@@ -63,6 +63,7 @@ TEST_P(DeclaredLengthTest, ReadsTheContentLengthOfTheHeader)
     ASSERT_EQ(got.state, LengthState::Declared);
     EXPECT_EQ(got.bodyBytes, c.bodyBytes);
     EXPECT_EQ(got.headerComplete, c.headerComplete);
+    EXPECT_EQ(headerEnded(c.reply), c.headerComplete);
     if (c.headerComplete) {
         ASSERT_LE(got.headerBytes, c.reply.size());
         EXPECT_EQ(c.reply.substr(got.headerBytes), c.body);
@@ -83,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"ListOfSameValue", kStatus + "Content-Length: 9, 9,9\r\n\r\n", 9, true, ""},
         LengthCase{"FoldedValueJoins", kStatus + "Content-Length: 9,\r\n 9\r\n\r\n", 9, true, ""},
         LengthCase{"BodyHoldsAnEmptyLine", kStatus + "Content-Length: 4\r\n\r\na\r\n\r\n", 4, true, "a\r\n\r\n"},
+        // "identity" is the body as sent: the length stands.
+        LengthCase{"IdentityCoding", kStatus + "Transfer-Encoding: identity\r\nContent-Length: 3\r\n\r\nabc", 3, true,
+                   "abc"},
+        LengthCase{"LineOfOneCarriageReturnIsNoEnd", kStatus + "Content-Length: 3\r\n\r\r\n", 3, false, ""},
         LengthCase{"HeaderNotEnded", kStatus + "Content-Length: 30\r\nServer: x\r\n", 30, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -94,7 +99,7 @@ struct NoLengthCase {
 
 class NoUsableLengthTest : public ::testing::TestWithParam<NoLengthCase> {};
 
-TEST_P(NoUsableLengthTest, IsNoneOrUnusable)
+TEST_P(NoUsableLengthTest, IsNoneUnusableOrCoded)
 {
     EXPECT_EQ(declaredLength(GetParam().reply).state, GetParam().state);
 }
@@ -124,7 +129,79 @@ INSTANTIATE_TEST_SUITE_P(
         NoLengthCase{"ListDisagrees", kStatus + "Content-Length: 10, 20\r\n\r\n", LengthState::Unusable},
         NoLengthCase{"EmptyListElement", kStatus + "Content-Length: 10,,10\r\n\r\n", LengthState::Unusable},
         NoLengthCase{"ValidThenMalformed", kStatus + "Content-Length: 10\r\nContent-Length: ten\r\n\r\n",
-                     LengthState::Unusable}),
+                     LengthState::Unusable},
+        // Chunk sizes would stand between the pieces of the list, and the
+        // length a coded reply also gives does not count.
+        NoLengthCase{"Chunked", kStatus + "Transfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n0\r\n\r\n",
+                     LengthState::Coded},
+        NoLengthCase{"ChunkedWithLength", kStatus + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n",
+                     LengthState::Coded},
+        NoLengthCase{"CodingsListedAnyCase", kStatus + "transfer-encoding: identity, GZIP ,chunked\r\n\r\n",
+                     LengthState::Coded},
+        NoLengthCase{"CodingBesideAnUnusableLength",
+                     kStatus + "Content-Length: x\r\nTransfer-Encoding: chunked\r\n\r\n",
+                     LengthState::Coded},
+        NoLengthCase{"CodingLineNotEnded", kStatus + "Transfer-Encoding: chunked", LengthState::None},
+        NoLengthCase{"EmptyCoding", kStatus + "Transfer-Encoding:\r\n\r\n", LengthState::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using StatusState = ReplyStatus::State;
+
+struct StatusCase {
+    const char* name;
+    std::string reply;
+    bool whole; // nothing more will arrive
+    StatusState state;
+    int code;
+};
+
+class ReplyStatusTest : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(ReplyStatusTest, ReadsTheStatusLineOnceItCanBeTold)
+{
+    const auto& c = GetParam();
+    const ReplyStatus got = replyStatus(c.reply, c.whole);
+    EXPECT_EQ(got.state, c.state);
+    EXPECT_EQ(got.code, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReplyStatusTest,
+    ::testing::Values(
+        StatusCase{"Ok", "HTTP/1.0 200 OK\r\nServer: x\r\n", false, StatusState::Code, 200},
+        StatusCase{"NotFound", "HTTP/1.1 404 Not Found\r\n", false, StatusState::Code, 404},
+        StatusCase{"Redirect", "HTTP/1.0 301 Moved Permanently\r\nLocation: http://h.example/\r\n", false,
+                   StatusState::Code, 301},
+        StatusCase{"ReasonStillArriving", "HTTP/1.0 503 Serv", false, StatusState::Code, 503},
+        StatusCase{"NoReasonBareLineFeed", "HTTP/1.0 204\n", false, StatusState::Code, 204},
+        StatusCase{"BlanksAndTab", "HTTP/1.0 \t 418\tTeapot", false, StatusState::Code, 418},
+        StatusCase{"WholeReplyIsTheStatus", "HTTP/1.0 500", true, StatusState::Code, 500},
+        // Until the line can be told apart, it is still arriving.
+        StatusCase{"Empty", "", false, StatusState::Incomplete, 0},
+        StatusCase{"PartOfHttp", "HTT", false, StatusState::Incomplete, 0},
+        StatusCase{"VersionOnly", "HTTP/1.0", false, StatusState::Incomplete, 0},
+        StatusCase{"AfterTheBlank", "HTTP/1.0 ", false, StatusState::Incomplete, 0},
+        StatusCase{"TwoDigits", "HTTP/1.0 40", false, StatusState::Incomplete, 0},
+        StatusCase{"ThreeDigitsAFourthMayFollow", "HTTP/1.0 404", false, StatusState::Incomplete, 0},
+        // No status line: the text is taken as it stands.
+        StatusCase{"EmptyWhole", "", true, StatusState::None, 0},
+        StatusCase{"PartOfHttpWhole", "HTT", true, StatusState::None, 0},
+        StatusCase{"ListAlone", "====\r1.4.0\rhttp://h.example/\r", false, StatusState::None, 0},
+        StatusCase{"Page", "<html>404</html>", false, StatusState::None, 0},
+        StatusCase{"LowerCase", "http/1.0 404 Not Found\r\n", false, StatusState::None, 0},
+        StatusCase{"BlankFirst", " HTTP/1.0 404 Not Found\r\n", false, StatusState::None, 0},
+        // It begins like one and is none.
+        StatusCase{"OtherVersion", "HTTP/2 200\r\n", false, StatusState::Unreadable, 0},
+        StatusCase{"VersionLetter", "HTTP/1.x 200 OK\r\n", false, StatusState::Unreadable, 0},
+        StatusCase{"NoBlank", "HTTP/1.0404 Not Found\r\n", false, StatusState::Unreadable, 0},
+        StatusCase{"FourDigits", "HTTP/1.0 2000 OK\r\n", false, StatusState::Unreadable, 0},
+        StatusCase{"TwoDigitsThenBlank", "HTTP/1.0 20 OK\r\n", false, StatusState::Unreadable, 0},
+        StatusCase{"LeadingZero", "HTTP/1.0 099 Odd\r\n", false, StatusState::Unreadable, 0},
+        StatusCase{"Letters", "HTTP/1.0 abc OK\r\n", false, StatusState::Unreadable, 0},
+        StatusCase{"DigitsThenLetters", "HTTP/1.0 200OK\r\n", false, StatusState::Unreadable, 0},
+        StatusCase{"LineEndsBeforeTheStatus", "HTTP/1.0\r\n200 OK\r\n", false, StatusState::Unreadable, 0},
+        StatusCase{"CutAfterTheVersion", "HTTP/1.0 ", true, StatusState::Unreadable, 0},
+        StatusCase{"CutInTheStatus", "HTTP/1.1 30", true, StatusState::Unreadable, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeclaredLengthTest, LargestLengthIsReadWithoutOverflow)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,17 @@ protected:
                                    [this](std::shared_ptr<UpDateWin> w) { opened.push_back(w); }},
             std::move(endpoint), limits);
         return *check;
+    }
+
+    // A check under the given time-outs, connected and waiting for its reply.
+    void connectedWith(int silenceMs, int overallMs = kWholeReplyLimitMs)
+    {
+        UpdateLimits limits;
+        limits.replyTimeoutMs = silenceMs;
+        limits.replyLimitMs = overallMs;
+        make({"127.0.0.1", 8080}, limits);
+        check->CheckForUpdate(true);
+        socket.connected();
     }
 
     // One complete fetch: connect, the reply in the given pieces, the close,
@@ -225,11 +237,93 @@ TEST_F(UpdateSocketTest, ReplyWithoutEntriesAfterItsSeparatorIsCurrent)
     EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
 }
 
-TEST_F(UpdateSocketTest, ErrorPageIsParsedLikeAnyOtherText)
+struct StatusReplyCase {
+    const char* name;
+    std::string reply;
+    const char* message; // "" when the reply opens the update window
+};
+
+// Whatever the body holds, only a 2xx reply or one without a status line is
+// read as a list.
+class StatusReplyTest : public UpdateSocketTest, public ::testing::WithParamInterface<StatusReplyCase> {};
+
+TEST_P(StatusReplyTest, OnlyASuccessfulReplyIsAList)
 {
     make();
-    fetch({"HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not found</html>"});
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+    fetch({GetParam().reply});
+    if (*GetParam().message) {
+        EXPECT_EQ(messages.shown, std::vector<std::string>{GetParam().message});
+        EXPECT_TRUE(opened.empty());
+    } else {
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(opened.size(), 1u);
+    }
+    EXPECT_FALSE(check->busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, StatusReplyTest,
+    ::testing::Values(
+        StatusReplyCase{"NotFoundPage",
+                        "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not found</html>",
+                        "Update check failed error:404"},
+        // A newer list in the body of a failure is still no list.
+        StatusReplyCase{"ServerErrorHoldingAList", "HTTP/1.0 500 Internal Server Error\r\n\r\n" + kNewerList,
+                        "Update check failed error:500"},
+        StatusReplyCase{"Forbidden", "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n",
+                        "Update check failed error:403"},
+        StatusReplyCase{"MovedPermanently",
+                        "HTTP/1.0 301 Moved Permanently\r\nLocation: http://h.example/new\r\n\r\n" + kNewerList,
+                        "Update check failed error:301"},
+        StatusReplyCase{"Found", "HTTP/1.1 302 Found\r\nLocation: http://h.example/\r\n\r\n",
+                        "Update check failed error:302"},
+        StatusReplyCase{"NotModified", "HTTP/1.0 304 Not Modified\r\n\r\n", "Update check failed error:304"},
+        StatusReplyCase{"Informational", "HTTP/1.1 100 Continue\r\n\r\n" + kNewerList, "Update check failed error:100"},
+        StatusReplyCase{"StatusAloneUnended", "HTTP/1.0 503", "Update check failed error:503"},
+        StatusReplyCase{"UnreadableStatusLine", "HTTP/2 200\r\n\r\n" + kNewerList, "Update check failed error:125"},
+        StatusReplyCase{"StatusLineCutShort", "HTTP/1.0 20", "Update check failed error:125"},
+        StatusReplyCase{"Chunked",
+                        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string("95\r\n") + kNewerList +
+                            "\r\n0\r\n\r\n",
+                        "Update check failed error:126"},
+        // A failure shows before the body is looked at.
+        StatusReplyCase{"ChunkedNotFound", "HTTP/1.1 404 Not Found\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+                        "Update check failed error:404"},
+        // These behave as they always have.
+        StatusReplyCase{"OkList", "HTTP/1.0 200 OK\r\n\r\n" + kNewerList, ""},
+        StatusReplyCase{"AcceptedList", "HTTP/1.1 203 Non-Authoritative Information\r\n\r\n" + kNewerList, ""},
+        StatusReplyCase{"NoContent", "HTTP/1.0 204 No Content\r\n\r\n",
+                        "You have the latest version of this software."},
+        StatusReplyCase{"OkPageWithoutList", "HTTP/1.0 200 OK\r\n\r\n<html>hello</html>",
+                        "You have the latest version of this software."},
+        StatusReplyCase{"IdentityCoding", "HTTP/1.0 200 OK\r\nTransfer-Encoding: identity\r\n\r\n" + kNewerList, ""},
+        StatusReplyCase{"NoStatusLine", kNewerList, ""},
+        StatusReplyCase{"NoStatusLineLowerCase", "http/1.0 404 Not Found\r\n\r\n" + kNewerList, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateSocketTest, FailureStatusEndsTheFetchWithoutWaitingForTheBody)
+{
+    make();
+    const std::string reply = "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>Not found</html>";
+    // However the status line is cut, the fetch ends once it can be read.
+    for (std::size_t cut = 1; cut < reply.size(); ++cut) {
+        messages.shown.clear();
+        check->CheckForUpdate(true);
+        socket.connected();
+        const int closes = socket.closes;
+        socket.data(reply.substr(0, cut));
+        const bool readable = cut > std::string("HTTP/1.0 404").size();
+        EXPECT_EQ(check->busy(), !readable) << "cut at " << cut;
+        if (readable) {
+            EXPECT_EQ(socket.closes, closes + 1) << "cut at " << cut;
+            EXPECT_FALSE(timeout.running()) << "cut at " << cut;
+        }
+        socket.data(reply.substr(cut));
+        socket.error(kUpdateErrorServerClosed);
+        later.fire();
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:404"}) << "cut at " << cut;
+    }
+    EXPECT_TRUE(opened.empty());
 }
 
 // A reply that declares its length, as a stock web server sends it.
@@ -264,6 +358,52 @@ TEST_F(UpdateSocketTest, ReplyEndingShortOfItsDeclaredLengthIsAnError)
     EXPECT_TRUE(opened.empty());
     messages.shown.clear();
     fetch({reply});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
+}
+
+// A server that keeps the connection open after the declared body: the
+// verdict comes with the body's last byte, wherever the reply is cut.
+class HeldOpenTest : public UpdateSocketTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HeldOpenTest, DeclaredLengthReachedIsJudgedWithoutTheClose)
+{
+    make();
+    const std::string list = GetParam();
+    const std::string reply = withLength(list, list.size());
+    for (std::size_t cut = 0; cut < reply.size(); ++cut) {
+        messages.shown.clear();
+        opened.clear();
+        check->CheckForUpdate(true);
+        socket.connected();
+        const int closes = socket.closes;
+        socket.data(reply.substr(0, cut));
+        ASSERT_TRUE(check->busy()) << "the body is not whole at " << cut;
+        socket.data(reply.substr(cut));
+        EXPECT_FALSE(check->busy()) << "cut at " << cut;
+        EXPECT_EQ(socket.closes, closes + 1) << "the check lets the connection go";
+        EXPECT_FALSE(timeout.running());
+        later.fire();
+        EXPECT_EQ(messages.shown.size() + opened.size(), 1u) << "one verdict, cut at " << cut;
+        // What the server does next changes nothing.
+        socket.data("----\r9.9.9\rhttp://h.example/\rLate\r");
+        socket.error(kUpdateErrorServerClosed);
+        later.fire();
+        EXPECT_EQ(messages.shown.size() + opened.size(), 1u);
+        if (auto window = check->openWindow())
+            window->close(); // the next round opens a fresh one
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, HeldOpenTest, ::testing::Values(kNewerList.c_str(), kEqualList.c_str()));
+
+TEST_F(UpdateSocketTest, EmptyDeclaredBodyIsJudgedWhenTheHeaderEnds)
+{
+    make();
+    check->CheckForUpdate(true);
+    socket.connected();
+    socket.data(withLength("", 0));
+    EXPECT_FALSE(check->busy());
+    later.fire();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
 }
 
@@ -362,22 +502,75 @@ TEST_F(UpdateSocketTest, ConnectionTimeOutCountsAsNoConnection)
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed, could not connect to host."});
 }
 
-TEST_F(UpdateSocketTest, SlowReplyIsCutOffWithItsNumber)
+TEST_F(UpdateSocketTest, ServerFallingSilentIsCutOffWithItsNumber)
 {
-    UpdateLimits limits;
-    limits.replyTimeoutMs = 4321;
-    make({"127.0.0.1", 8080}, limits);
-    check->CheckForUpdate(true);
-    socket.connected();
-    EXPECT_EQ(timeout.milliseconds(), 4321);
+    connectedWith(4321);
     socket.data(kHeaders + kNewerList.substr(0, 20));
-    timeout.fire();
+    timers.advance(4320);
+    EXPECT_TRUE(check->busy());
+    timers.advance(1);
+    EXPECT_FALSE(check->busy());
     EXPECT_EQ(socket.closes, 1);
     socket.data(kNewerList.substr(20));
     socket.error(kUpdateErrorServerClosed);
     later.fire();
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:121"});
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(UpdateSocketTest, SilenceBeforeTheFirstByteCountsToo)
+{
+    connectedWith(500);
+    timers.advance(500);
+    later.fire();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:121"});
+}
+
+TEST_F(UpdateSocketTest, ReplyArrivingSteadilyOutlastsTheSilenceTimeOut)
+{
+    connectedWith(1000, 60000);
+    // Every 999 ms a few bytes: twenty seconds in all, never a silent second.
+    const std::string reply = kHeaders + kNewerList;
+    const std::size_t step = reply.size() / 20 + 1;
+    for (std::size_t at = 0; at < reply.size(); at += step) {
+        timers.advance(999);
+        ASSERT_TRUE(check->busy()) << "at " << at;
+        socket.data(reply.substr(at, step));
+    }
+    socket.error(kUpdateErrorServerClosed);
+    later.fire();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(UpdateSocketTest, DripThatNeverFallsSilentEndsAtTheOverallLimit)
+{
+    connectedWith(1000, 10000);
+    socket.data(kHeaders);
+    for (int elapsed = 500; elapsed < 10000; elapsed += 500) {
+        timers.advance(500);
+        ASSERT_TRUE(check->busy()) << "after " << elapsed << " ms";
+        socket.data("x");
+    }
+    timers.advance(500);
+    EXPECT_FALSE(check->busy());
+    EXPECT_EQ(socket.closes, 1);
+    later.fire();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:121"});
+}
+
+TEST_F(UpdateSocketTest, ShippedTimeOutsAreFifteenSecondsToConnectThirtySilentAndThreeMinutesInAll)
+{
+    make();
+    check->CheckForUpdate(true);
+    ASSERT_TRUE(timeout.running());
+    EXPECT_EQ(timeout.milliseconds(), 15000);
+    socket.connected();
+    std::vector<int> delays;
+    for (const auto& [id, pending] : timers.pending)
+        delays.push_back(pending.ms);
+    std::sort(delays.begin(), delays.end());
+    EXPECT_EQ(delays, (std::vector<int>{30000, 180000}));
 }
 
 TEST_F(UpdateSocketTest, ReplyUpToTheBoundIsTakenOneByteMoreIsRefused)

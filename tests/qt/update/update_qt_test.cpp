@@ -93,27 +93,41 @@ ScriptedServer::Script replyInPieces(std::vector<QByteArray> pieces, int gap = 0
     };
 }
 
-enum class End { Close, Reset };
+enum class End { Close, Reset, StayOpen };
 
-// Sends the reply, then ends the connection: an orderly close, or a reset
-// (SO_LINGER 0 makes the close send RST). The reset waits a moment so the
-// bytes are on their way before it.
+// Sends the reply, then ends the connection: an orderly close, a reset
+// (SO_LINGER 0 makes the close send RST), or not at all. The reset waits a
+// moment so the bytes are on their way before it.
 ScriptedServer::Script replyThenEnd(QByteArray reply, End end)
 {
     return [reply, end](QTcpSocket* s) {
         s->write(reply);
         s->flush();
+        if (end == End::StayOpen)
+            return;
         if (end == End::Close) {
             s->disconnectFromHost();
             return;
         }
         QTimer::singleShot(100, s, [s] {
+            // A client that judged a whole reply has already let go.
+            if (s->state() != QAbstractSocket::ConnectedState)
+                return;
             const ::linger hard{1, 0};
             ASSERT_EQ(::setsockopt(static_cast<int>(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard),
                       0);
             s->abort();
         });
     };
+}
+
+// The reply cut into pieces of `size` bytes.
+std::vector<QByteArray> piecesOf(const QByteArray& reply, int size)
+{
+    std::vector<QByteArray> pieces;
+    for (qsizetype at = 0; at < reply.size(); at += size)
+        pieces.push_back(reply.mid(at, size));
+    return pieces;
 }
 
 QByteArray withLength(const QByteArray& body, qsizetype declared)
@@ -123,11 +137,12 @@ QByteArray withLength(const QByteArray& body, qsizetype declared)
 
 class UpdateQtTest : public ::testing::Test {
 protected:
-    void start(std::uint16_t port, UpdateLimits limits = {})
+    void start(std::uint16_t port, UpdateLimits limits = {}) { startAt({"127.0.0.1", port}, limits); }
+    void startAt(UpdateEndpoint endpoint, UpdateLimits limits = {})
     {
         check = std::make_unique<QtUpdateCheck>(
-            messages, browser, [this](std::shared_ptr<UpDateWin> w) { windows.push_back(w); },
-            UpdateEndpoint{"127.0.0.1", port}, limits);
+            messages, browser, [this](std::shared_ptr<UpDateWin> w) { windows.push_back(w); }, std::move(endpoint),
+            limits);
         check->socket().CheckForUpdate(true);
     }
 
@@ -198,6 +213,43 @@ INSTANTIATE_TEST_SUITE_P(Lists, CurrentListTest,
                                            CurrentCase{"NoList", "<html>not a list</html>"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct StatusCase {
+    const char* name;
+    QByteArray reply;
+    bool close; // the server closes after the reply; otherwise it holds the connection open
+    const char* message;
+};
+
+class StatusTest : public UpdateQtTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(StatusTest, AFailedRequestIsReportedWithItsStatusAndNoListIsRead)
+{
+    const auto& c = GetParam();
+    ScriptedServer server(replyInPieces({c.reply}, 0, c.close));
+    start(server.port());
+    ASSERT_TRUE(reported());
+    pump(100);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+    EXPECT_TRUE(windows.empty());
+    EXPECT_FALSE(check->socket().busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, StatusTest,
+    ::testing::Values(
+        StatusCase{"NotFoundPage",
+                   "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html><body>Not found</body></html>",
+                   true, "Update check failed error:404"},
+        StatusCase{"ServerErrorHoldingANewerListLeftOpen", "HTTP/1.1 500 Internal Server Error\r\n\r\n" + kNewerList,
+                   false, "Update check failed error:500"},
+        StatusCase{"Redirect", "HTTP/1.0 301 Moved Permanently\r\nLocation: http://h.example/list\r\n\r\n", true,
+                   "Update check failed error:301"},
+        StatusCase{"ChunkedList",
+                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray::number(kNewerList.size(), 16) +
+                       "\r\n" + kNewerList + "\r\n0\r\n\r\n",
+                   true, "Update check failed error:126"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct EndCase {
     const char* name;
     QByteArray reply;
@@ -230,6 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EndCase{"WholeWithLengthThenClose", withLength(kNewerList, kNewerList.size()), End::Close, ""},
         EndCase{"WholeWithLengthThenReset", withLength(kNewerList, kNewerList.size()), End::Reset, ""},
+        // Judged at the body's last byte, long before the 30 s time-out.
+        EndCase{"WholeWithLengthLeftOpen", withLength(kNewerList, kNewerList.size()), End::StayOpen, ""},
         // Half the list, then the connection is reset: the remote close to the socket.
         EndCase{"CutWithLengthThenReset", withLength(kNewerList, kNewerList.size()).chopped(kNewerList.size() / 2),
                 End::Reset, "Update check failed error:123"},
@@ -252,6 +306,16 @@ TEST_F(UpdateQtTest, RefusedPortCannotConnect)
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed, could not connect to host."});
 }
 
+TEST_F(UpdateQtTest, UnreachableNetworkCannotConnect)
+{
+    // TCP to a multicast address has no route on any Linux machine: the
+    // kernel answers "network unreachable" at once, as with no network at all.
+    startAt({"224.0.0.1", 80});
+    ASSERT_TRUE(reported());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed, could not connect to host."});
+    EXPECT_FALSE(check->socket().busy());
+}
+
 TEST_F(UpdateQtTest, CloseWithNoDataShowsNothing)
 {
     ScriptedServer server(replyInPieces({}));
@@ -264,11 +328,7 @@ TEST_F(UpdateQtTest, CloseWithNoDataShowsNothing)
 
 TEST_F(UpdateQtTest, ReplyInSeveralPiecesGivesOneVerdict)
 {
-    const QByteArray reply = kHeaders + kNewerList;
-    std::vector<QByteArray> pieces;
-    for (int at = 0; at < reply.size(); at += 17)
-        pieces.push_back(reply.mid(at, 17));
-    ScriptedServer server(replyInPieces(pieces, 15));
+    ScriptedServer server(replyInPieces(piecesOf(kHeaders + kNewerList, 17), 15));
     start(server.port());
     ASSERT_TRUE(reported(10000));
     pump(200);
@@ -292,11 +352,43 @@ TEST_F(UpdateQtTest, OversizedReplyIsCutOff)
     EXPECT_FALSE(check->socket().busy());
 }
 
-TEST_F(UpdateQtTest, SlowReplyIsCutOff)
+TEST_F(UpdateQtTest, SilentServerIsCutOff)
 {
     ScriptedServer server([](QTcpSocket* s) { s->write(kHeaders + "====\r9.9.9\r"); });
     UpdateLimits limits;
     limits.replyTimeoutMs = 300;
+    start(server.port(), limits);
+    ASSERT_TRUE(reported());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:121"});
+    EXPECT_TRUE(windows.empty());
+}
+
+TEST_F(UpdateQtTest, ReplyArrivingSteadilyOutlastsTheSilenceTimeOut)
+{
+    // Pieces 50 ms apart for well over a second; the server is never silent for 500 ms.
+    ScriptedServer server(replyInPieces(piecesOf(kHeaders + kNewerList, 8), 50));
+    UpdateLimits limits;
+    limits.replyTimeoutMs = 500;
+    start(server.port(), limits);
+    ASSERT_TRUE(reported(10000));
+    pump(100);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->PopupMenu1().rowCount(), 3);
+}
+
+TEST_F(UpdateQtTest, DripThatNeverEndsIsCutAtTheOverallLimit)
+{
+    // A byte every 50 ms, for ever.
+    ScriptedServer server([](QTcpSocket* s) {
+        s->write(kHeaders);
+        auto* drip = new QTimer(s);
+        QObject::connect(drip, &QTimer::timeout, s, [s] { s->write("x"); });
+        drip->start(50);
+    });
+    UpdateLimits limits;
+    limits.replyTimeoutMs = 300;
+    limits.replyLimitMs = 800;
     start(server.port(), limits);
     ASSERT_TRUE(reported());
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:121"});
@@ -365,24 +457,34 @@ TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
 
 struct SocketErrorCase {
     QAbstractSocket::SocketError error;
+    SocketStage stage;
     int number;
 };
 
-TEST(UpdateErrorNumberTest, QtErrorsGetThePartNumbersAndOtherwiseTheirOwn)
+TEST(UpdateErrorNumberTest, EveryFailureToReachTheHostIsNoConnectionAndOtherErrorsKeepTheirOwn)
 {
+    using enum SocketStage;
     const SocketErrorCase cases[] = {
-        {QAbstractSocket::ConnectionRefusedError, 64}, {QAbstractSocket::HostNotFoundError, 64},
-        {QAbstractSocket::SocketTimeoutError, 64},     {QAbstractSocket::RemoteHostClosedError, 102},
-        {QAbstractSocket::NetworkError, 207},          {QAbstractSocket::UnknownSocketError, 199},
+        {QAbstractSocket::ConnectionRefusedError, Connecting, 64},
+        {QAbstractSocket::HostNotFoundError, Connecting, 64},
+        {QAbstractSocket::SocketTimeoutError, Connecting, 64},
+        // No route to the network or to the host.
+        {QAbstractSocket::NetworkError, Connecting, 64},
+        // Once connected, a network error is a failure of the transfer.
+        {QAbstractSocket::NetworkError, Connected, 207},
+        {QAbstractSocket::RemoteHostClosedError, Connected, 102},
+        {QAbstractSocket::UnknownSocketError, Connected, 199},
+        {QAbstractSocket::SocketAccessError, Connecting, 203},
+        {QAbstractSocket::SocketResourceError, Connecting, 204},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(updateErrorNumber(c.error), c.number) << c.error;
+        EXPECT_EQ(updateErrorNumber(c.error, c.stage), c.number) << c.error;
     std::vector<int> seen;
     for (int e = static_cast<int>(QAbstractSocket::SocketAccessError);
          e <= static_cast<int>(QAbstractSocket::TemporaryError); ++e) {
         if (e == QAbstractSocket::SocketTimeoutError)
             continue;
-        int n = updateErrorNumber(static_cast<QAbstractSocket::SocketError>(e));
+        int n = updateErrorNumber(static_cast<QAbstractSocket::SocketError>(e), Connected);
         EXPECT_NE(n, 0);
         EXPECT_NE(n, 64);
         EXPECT_NE(n, 102);
