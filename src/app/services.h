@@ -11,6 +11,13 @@ namespace vantrel {
 class Control;
 class Form;
 
+// The application's one update-check socket: a check reports by itself.
+class UpdateCheck {
+public:
+    virtual ~UpdateCheck() = default;
+    virtual void CheckForUpdate(bool force) = 0;
+};
+
 // Ends the event loop with an exit status; the application's close step runs
 // on the way out.
 class ExitService {

@@ -30,11 +30,4 @@ public:
     virtual void cancel(Id id) = 0;
 };
 
-// The one update-check socket: a check reports by itself.
-class UpdateCheck {
-public:
-    virtual ~UpdateCheck() = default;
-    virtual void CheckForUpdate(bool force) = 0;
-};
-
 } // namespace vantrel

@@ -17,19 +17,6 @@ namespace vantrel {
 
 namespace {
 
-// The application's view of the Qt update check.
-class QtUpdateSocket : public UpdateCheck {
-public:
-    QtUpdateSocket(MessageService& messages, BrowserService& browser, QtWindowHost& host)
-        : check_(messages, browser, [&host](std::shared_ptr<UpDateWin> window) { host.showShared(std::move(window)); })
-    {
-    }
-    void CheckForUpdate(bool force) override { check_.socket().CheckForUpdate(force); }
-
-private:
-    QtUpdateCheck check_;
-};
-
 template <class T, class Owned> T* chosen(T* given, std::unique_ptr<Owned>& own)
 {
     if (given)
@@ -76,7 +63,11 @@ AppShell::AppShell(AppShellOptions options)
 
     auto updates = options.updates;
     if (!updates)
-        updates = [this] { return std::make_unique<QtUpdateSocket>(*messages_, *browser_, *host_); };
+        updates = [this] {
+            return std::make_unique<QtUpdateCheck>(*messages_, *browser_, [this](std::shared_ptr<UpDateWin> window) {
+                host_->showShared(std::move(window));
+            });
+        };
 
     app_ = std::make_unique<App>(AppServices{
         .messages = *messages_,

@@ -2,6 +2,7 @@
 // The update check on Qt: a QTcpSocket behind the check's socket interface,
 // and one object that owns it and the check's timers together with the
 // application's update socket.
+#include "app/services.h"
 #include "qtui/qt_services.h"
 #include "update/UpdateSocket.h"
 

@@ -183,9 +183,8 @@ private:
 // keeps the pointer for as long as its view lives.
 using UpdateWindowOpener = std::function<void(std::shared_ptr<UpDateWin>)>;
 
-// The application's one update socket (UpdateCheck is the application's
-// view of it).
-class UpdateSocket : public WebSocketClass, public UpdateCheck {
+// The application's one update socket.
+class UpdateSocket : public WebSocketClass {
 public:
     struct Services {
         TcpClient& socket;
@@ -199,7 +198,7 @@ public:
 
     // Starts a check and returns at once; the check reports by itself. The
     // argument has no effect. Ignored while a check is under way.
-    void CheckForUpdate(bool force) override;
+    void CheckForUpdate(bool force);
 
     // The update window: the open one, or a new one (shown, and handed to
     // the opener) when there is none or the user closed it.
