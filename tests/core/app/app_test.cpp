@@ -2,7 +2,7 @@
 // for time, browser, exit, windows, the update check and the preference file.
 #include "app/App.h"
 #include "app/BinaryMod.h"
-#include "app/web_pages.h"
+#include "app/menu_table.h"
 #include "core/app/fake_host.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/fake_app_services.h"
@@ -313,12 +313,12 @@ TEST_F(AppRoads, TheTableBindsTwentySevenNamesInOrder)
     const auto& table = App::handlerTable();
     ASSERT_EQ(table.size(), 27u);
     ASSERT_EQ(items.size(), 27u);
-    EXPECT_STREQ(table.front().item, "WindowsCBPLLData");
-    EXPECT_STREQ(table[10].item, "EditClear");
-    EXPECT_STREQ(table[22].item, "FileAboutthisprogram");
-    EXPECT_STREQ(table.back().item, "WebTheVorlexWebsite");
+    EXPECT_EQ(table.front()->name, "WindowsCBPLLData");
+    EXPECT_EQ(table[10]->name, "EditClear");
+    EXPECT_EQ(table[22]->name, "FileAboutthisprogram");
+    EXPECT_EQ(table.back()->name, "WebTheVorlexWebsite");
     for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(table[i].item, items[i]) << "position " << i + 1;
+        EXPECT_EQ(table[i]->name, items[i]) << "position " << i + 1;
         EXPECT_TRUE(MenuBar1().hasApplicationHandler(items[i])) << items[i];
     }
 }
@@ -339,11 +339,12 @@ TEST_F(AppRoads, TheEnablingPassEnablesItsFourteenItems)
         EXPECT_TRUE(MenuBar1().find(name)->enabled) << name;
     }
     // Every item whose command does something is enabled one way or the other.
-    for (const auto& e : App::handlerTable()) {
-        const auto* item = MenuBar1().find(e.item);
-        if (!item || std::string(e.item).rfind("Edit", 0) == 0 || std::string(e.item) == "WebTunerhaus")
+    for (const auto* e : App::handlerTable()) {
+        const std::string name(e->name);
+        const auto* item = MenuBar1().find(name);
+        if (!item || name.rfind("Edit", 0) == 0 || name == "WebTunerhaus")
             continue;
-        EXPECT_TRUE(item->enabled) << e.item;
+        EXPECT_TRUE(item->enabled) << name;
     }
 }
 
@@ -380,8 +381,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WebPageTable, NineDistinctAddresses)
 {
     std::set<std::string_view> addresses;
-    for (const auto& p : kWebPages)
-        addresses.insert(p.address);
+    for (const auto& row : menuEntries())
+        if (!row.webPage.empty())
+            addresses.insert(row.webPage);
     EXPECT_EQ(addresses.size(), 9u);
     EXPECT_EQ(addresses.count(kHomePageAddress), 0u);
 }
