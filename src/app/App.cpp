@@ -17,23 +17,13 @@ const std::vector<const MenuEntry*>& App::handlerTable()
 
 const std::vector<std::string>& App::enabledByApplication()
 {
-    static const std::vector<std::string> items{
-        "AppleAbout",
-        "WebDonate5",
-        "WebGotoTheTunerhauswebsite",
-        "WindowsCBPLLData",
-        "WindowsNCodeConverter",
-        "WindowsPLLdataBase",
-        "CheckforUpdate",
-        "WebAutoUpdateCheck",
-        "HelpOnlineHelp",
-        "WebTunerhaus",
-        "TunerhausBrowseAlignmentsSection",
-        "TunerhausBrowseComponentDatabase",
-        "TunerhausBrowseModificationsSection",
-        "WindowsChannelFrequencies",
-    };
-    return items;
+    static const auto names = [] {
+        std::vector<std::string> r;
+        for (const auto* row : menuEntriesIn(&MenuEntry::enableOrder))
+            r.emplace_back(row->name);
+        return r;
+    }();
+    return names;
 }
 
 App::App(AppServices services) : s_(services)

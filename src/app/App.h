@@ -79,7 +79,7 @@ public:
 
     // The rows whose names the application binds, in the order it binds them.
     static const std::vector<const MenuEntry*>& handlerTable();
-    // The 14 items the menu-enabling pass enables, in its order.
+    // The items the menu-enabling pass enables, in its order.
     static const std::vector<std::string>& enabledByApplication();
 
     // ---- Windows --------------------------------------------------------------------

@@ -15,7 +15,7 @@ constexpr MenuEntry kMenu[] = {
 
     {.name = "FileMenu", .menu = kMenuBar, .caption = "&File"},
     {.name = "AppleAbout", .menu = "FileMenu", .caption = "About this program", .shortcut = "I",
-     .kind = ApplicationMenu, .handler = &App::_AppleAbout_Action, .bindOrder = 2},
+     .kind = ApplicationMenu, .enableOrder = 1, .handler = &App::_AppleAbout_Action, .bindOrder = 2},
     {.name = "UntitledMenu8", .menu = "FileMenu", .caption = "-", .autoEnabled = true},
     {.name = "File", .menu = "FileMenu", .caption = "-", .autoEnabled = true},
     // The simulator window prints and saves itself; with another window in
@@ -41,32 +41,32 @@ constexpr MenuEntry kMenu[] = {
 
     {.name = "WindowsMenu", .menu = kMenuBar, .caption = "Windows"},
     {.name = "WindowsCBPLLData", .menu = "WindowsMenu", .caption = "Vantrel", .shortcut = "S",
-     .handler = &App::_WindowsCBPLLData_Action, .bindOrder = 1},
+     .enableOrder = 4, .handler = &App::_WindowsCBPLLData_Action, .bindOrder = 1},
     {.name = "UntitledMenu4", .menu = "WindowsMenu", .caption = "-", .autoEnabled = true},
     {.name = "WindowsPLLdataBase", .menu = "WindowsMenu", .caption = "P.L.L. Database", .shortcut = "D",
-     .handler = &App::_WindowsPLLdataBase_Action, .bindOrder = 15},
+     .enableOrder = 6, .handler = &App::_WindowsPLLdataBase_Action, .bindOrder = 15},
     {.name = "WindowsChannelFrequencies", .menu = "WindowsMenu", .caption = "CB Channel Frequencies", .shortcut = "F",
-     .handler = &App::_WindowsChannelFrequencies_Action, .bindOrder = 20},
+     .enableOrder = 14, .handler = &App::_WindowsChannelFrequencies_Action, .bindOrder = 20},
     {.name = "UntitledMenu3", .menu = "WindowsMenu", .caption = "-", .autoEnabled = true},
     {.name = "WindowsNCodeConverter", .menu = "WindowsMenu", .caption = "\"N\" Code Converter", .shortcut = "N",
-     .handler = &App::_WindowsNCodeConverter_Action, .bindOrder = 14},
+     .enableOrder = 5, .handler = &App::_WindowsNCodeConverter_Action, .bindOrder = 14},
     {.name = "UntitledMenu15", .menu = "WindowsMenu", .autoEnabled = true},
 
     {.name = "Web", .menu = kMenuBar, .caption = "Web"},
     {.name = "CheckforUpdate", .menu = "Web", .caption = "Check for Update", .shortcut = "U",
-     .handler = &App::_CheckforUpdate_Action, .bindOrder = 3},
-    {.name = "WebAutoUpdateCheck", .menu = "Web", .caption = "Automatically check for updates", .checkable = true,
-     .handler = &App::_WebAutoUpdateCheck_Action, .bindOrder = 4},
+     .enableOrder = 7, .handler = &App::_CheckforUpdate_Action, .bindOrder = 3},
+    {.name = "WebAutoUpdateCheck", .menu = "Web", .caption = "Automatically check for updates", .enableOrder = 8,
+     .checkable = true, .handler = &App::_WebAutoUpdateCheck_Action, .bindOrder = 4},
     {.name = "UntitledMenu2", .menu = "Web", .caption = "-"},
     {.name = "WebGotoTheTunerhauswebsite", .menu = "Web", .caption = "Go to The Vantrel web site", .shortcut = "W",
-     .webPage = "https://www.quillmarsh.example/vantrel/", .bindOrder = 5},
-    {.name = "WebTunerhaus", .menu = "Web", .caption = "Tunerhaus", .bindOrder = 21},
+     .enableOrder = 3, .webPage = "https://www.quillmarsh.example/vantrel/", .bindOrder = 5},
+    {.name = "WebTunerhaus", .menu = "Web", .caption = "Tunerhaus", .enableOrder = 10, .bindOrder = 21},
     {.name = "TunerhausBrowseComponentDatabase", .menu = "WebTunerhaus", .caption = "Browse Component Database",
-     .webPage = "https://www.tunerhaus.example/components/", .bindOrder = 19},
+     .enableOrder = 12, .webPage = "https://www.tunerhaus.example/components/", .bindOrder = 19},
     {.name = "TunerhausBrowseModificationsSection", .menu = "WebTunerhaus", .caption = "Browse Modifications Section",
-     .webPage = "https://www.tunerhaus.example/modifications/", .bindOrder = 18},
+     .enableOrder = 13, .webPage = "https://www.tunerhaus.example/modifications/", .bindOrder = 18},
     {.name = "TunerhausBrowseAlignmentsSection", .menu = "WebTunerhaus", .caption = "Browse Alignments Section",
-     .webPage = "https://www.tunerhaus.example/alignments/", .bindOrder = 17},
+     .enableOrder = 11, .webPage = "https://www.tunerhaus.example/alignments/", .bindOrder = 17},
     {.name = "UntitledMenu1", .menu = "WebTunerhaus", .caption = "-"},
     {.name = "TunerhausTunerhausForum", .menu = "WebTunerhaus", .caption = "Tunerhaus Forum", .autoEnabled = true,
      .webPage = "https://www.tunerhaus.example/forum/", .bindOrder = 22},
@@ -79,13 +79,13 @@ constexpr MenuEntry kMenu[] = {
     // Ctrl+D would stand on "P.L.L. Database" too, and Qt then runs neither:
     // the database keeps it.
     {.name = "WebDonate5", .menu = "Web", .caption = "Donate $5",
-     .webPage = "https://www.quillmarsh.example/vantrel/donate/", .bindOrder = 6},
+     .enableOrder = 2, .webPage = "https://www.quillmarsh.example/vantrel/donate/", .bindOrder = 6},
     {.name = "UntitledSeparator", .menu = "Web", .caption = "-", .autoEnabled = true},
     {.name = "UntitledMenu13", .menu = "Web"},
 
     {.name = "HelpMenu", .menu = kMenuBar, .caption = "Help"},
     {.name = "HelpOnlineHelp", .menu = "HelpMenu", .caption = "Online Help", .shortcut = "H",
-     .webPage = "https://www.quillmarsh.example/vantrel/help/", .bindOrder = 16},
+     .enableOrder = 9, .webPage = "https://www.quillmarsh.example/vantrel/help/", .bindOrder = 16},
     {.name = "UntitledMenu12", .menu = "HelpMenu", .autoEnabled = true},
     {.name = "UntitledMenu11", .menu = "HelpMenu", .kind = ApplicationMenu, .autoEnabled = true},
 
@@ -140,6 +140,18 @@ constexpr bool placesOneEach(int MenuEntry::*order)
     return true;
 }
 static_assert(placesOneEach(&MenuEntry::bindOrder), "two rows share a bind place, or a place is missing");
+static_assert(placesOneEach(&MenuEntry::enableOrder), "two rows share an enabling place, or a place is missing");
+
+// The enabling pass is for items of the bar that do not enable themselves.
+constexpr bool enabledOnlyWhereNeeded()
+{
+    for (const auto& row : kMenu)
+        if (row.enableOrder != 0 && (row.autoEnabled || row.menu.empty() || row.menu == kMenuBar))
+            return false;
+    return true;
+}
+static_assert(enabledOnlyWhereNeeded(),
+              "the enabling pass names a menu, a name no item carries, or an item that enables itself");
 
 // A command is one thing, and only a bound name has one; a name no item
 // carries is there only to be bound.

@@ -1,7 +1,8 @@
 #pragma once
 // The application's menu items: one row per item, in menu order, holding
-// every fixed fact about it. The menu bar is built from the rows, and the
-// application binds its command handlers from them.
+// every fixed fact about it. The menu bar is built from the rows; the
+// application binds its command handlers and runs its menu-enabling pass
+// from them.
 #include "form/menu.h"
 
 #include <optional>
@@ -33,6 +34,9 @@ struct MenuEntry {
     // disabled until the application enables them (a top-level menu starts
     // enabled all the same).
     bool autoEnabled = false;
+    // Its place in the application's menu-enabling pass, 1 first; 0 when the
+    // pass leaves it alone.
+    int enableOrder = 0;
     bool visible = true;
     bool checkable = false;
 
