@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -505,5 +506,113 @@ TEST_F(AppRoads, DefaultSimulatorIsFoundAgainOrMadeHidden)
     EXPECT_FALSE(again.visible());
     EXPECT_EQ(app->windows().size(), 1u);
 }
+
+// ---- One menu row reaches the bar, the handlers and the enabling pass -----------------------
+
+// What one row gives each of its readers: where the built bar places the
+// item and whether it starts enabled, whether the application's pass leaves
+// it enabled, whether the application binds its name, and what choosing it
+// does.
+struct RowCase {
+    const char* name;
+    const char* menu; // "" for a top-level menu; nullptr: no item carries the name
+    bool enabledAtCreation;
+    bool enabledAfterThePass;
+    bool bound;
+    const char* effect;
+};
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuRows : public AppRoads, public ::testing::WithParamInterface<RowCase> {
+protected:
+    // The name of the menu that holds `name`, "" for a top-level menu.
+    static std::optional<std::string> menuOf(const std::string& name)
+    {
+        std::optional<std::string> found;
+        auto walk = [&](auto&& self, const std::vector<MenuItem>& items, const std::string& menu) -> void {
+            for (const auto& i : items) {
+                if (i.name == name)
+                    found = menu;
+                self(self, i.children, i.name);
+            }
+        };
+        walk(walk, MenuBar1().menus, "");
+        return found;
+    }
+
+    // What the command did, in words: the first thing that changed.
+    std::string choose(const std::string& name)
+    {
+        const auto opened = browser.opened.size();
+        const auto windows = app->windows().size();
+        const auto quits = exit.statuses.size();
+        const int checksBefore = checks;
+        const bool about = app->openAbout() != nullptr;
+        const bool mark = checked();
+        app->menuCommand(name);
+        if (browser.opened.size() > opened)
+            return "browser " + browser.opened.back();
+        if (app->windows().size() > windows)
+            return "window " + app->windows().back()->title();
+        if (!about && app->openAbout())
+            return "About window";
+        if (exit.statuses.size() > quits)
+            return "quit " + std::to_string(exit.statuses.back());
+        if (checks > checksBefore)
+            return "update check";
+        if (checked() != mark)
+            return checked() ? "mark set" : "mark cleared";
+        return "nothing";
+    }
+};
+
+TEST_P(MenuRows, ReachTheBarTheHandlersAndTheEnablingPass)
+{
+    const auto& c = GetParam();
+    const auto menu = menuOf(c.name);
+    if (!c.menu) {
+        EXPECT_FALSE(menu) << "no item carries the name";
+    } else {
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(*menu, c.menu);
+        EXPECT_EQ(MenuBar1().find(c.name)->enabled, c.enabledAtCreation);
+    }
+    start();
+    if (c.menu) {
+        EXPECT_EQ(MenuBar1().find(c.name)->enabled, c.enabledAfterThePass);
+    }
+    EXPECT_EQ(MenuBar1().hasApplicationHandler(c.name), c.bound);
+    EXPECT_EQ(choose(c.name), c.effect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MenuRows,
+    ::testing::Values(
+        RowCase{"FileMenu", "", true, true, false, "nothing"},
+        RowCase{"AppleAbout", "FileMenu", false, true, true, "About window"},
+        RowCase{"File", "FileMenu", true, true, false, "nothing"},
+        RowCase{"FilePrint", "FileMenu", true, true, true, "nothing"},
+        RowCase{"FileQuit", "FileMenu", true, true, true, "quit 0"},
+        RowCase{"EditCopy", "EditMenu", false, false, true, "nothing"},
+        RowCase{"UntitledMenu16", "EditMenu", false, false, false, "nothing"},
+        RowCase{"WindowsCBPLLData", "WindowsMenu", false, true, true, "window Simulators"},
+        RowCase{"WindowsChannelFrequencies", "WindowsMenu", false, true, true, "window CB Channel Frequencies"},
+        RowCase{"CheckforUpdate", "Web", false, true, true, "update check"},
+        RowCase{"WebAutoUpdateCheck", "Web", false, true, true, "mark set"},
+        RowCase{"WebTunerhaus", "Web", false, true, true, "nothing"},
+        RowCase{"TunerhausBrowseAlignmentsSection", "WebTunerhaus", false, true, true,
+                "browser https://www.tunerhaus.example/alignments/"},
+        RowCase{"UntitledMenu1", "WebTunerhaus", false, false, false, "nothing"},
+        RowCase{"TunerhausTunerhausForum", "WebTunerhaus", true, true, true,
+                "browser https://www.tunerhaus.example/forum/"},
+        RowCase{"WebTheVorlexonYouTube", "Web", true, true, true, "browser https://video.vorlex.example/channel/"},
+        RowCase{"WebDonate5", "Web", false, true, true, "browser https://www.quillmarsh.example/vantrel/donate/"},
+        RowCase{"UntitledSeparator", "Web", true, true, false, "nothing"},
+        RowCase{"HelpOnlineHelp", "HelpMenu", false, true, true, "browser https://www.quillmarsh.example/vantrel/help/"},
+        RowCase{"UntitledMenu11", "HelpMenu", true, true, false, "nothing"},
+        RowCase{"UntitledMenu10", "", true, true, false, "nothing"},
+        RowCase{"EditClear", nullptr, false, false, true, "nothing"},
+        RowCase{"FileAboutthisprogram", nullptr, false, false, true, "About window"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
