@@ -2,7 +2,6 @@
 
 #include "app/BinaryMod.h"
 #include "app/menu_items.h"
-#include "app/web_pages.h"
 #include "simulator/CBPLLDataWin.h"
 #include "simulator/menu_commands.h"
 
@@ -10,59 +9,21 @@
 
 namespace vantrel {
 
-const std::vector<App::HandlerEntry>& App::handlerTable()
+const std::vector<const MenuEntry*>& App::handlerTable()
 {
-    static const std::vector<HandlerEntry> table{
-        {"WindowsCBPLLData", &App::_WindowsCBPLLData_Action},
-        {"AppleAbout", &App::_AppleAbout_Action},
-        {"CheckforUpdate", &App::_CheckforUpdate_Action},
-        {"WebAutoUpdateCheck", &App::_WebAutoUpdateCheck_Action},
-        {"WebGotoTheTunerhauswebsite", &App::_WebGotoTheTunerhauswebsite_Action},
-        {"WebDonate5", &App::_WebDonate5_Action},
-        {"FileQuit", &App::_FileQuit_Action},
-        {"EditCopy", &App::_EditCopy_Action},
-        {"EditPaste", &App::_EditPaste_Action},
-        {"EditUndo", &App::_EditUndo_Action},
-        {"EditClear", &App::_EditClear_Action},
-        {"EditCut", &App::_EditCut_Action},
-        {"EditSelectAll", &App::_EditSelectAll_Action},
-        {"WindowsNCodeConverter", &App::_WindowsNCodeConverter_Action},
-        {"WindowsPLLdataBase", &App::_WindowsPLLdataBase_Action},
-        {"HelpOnlineHelp", &App::_HelpOnlineHelp_Action},
-        {"TunerhausBrowseAlignmentsSection", &App::_TunerhausBrowseAlignmentsSection_Action},
-        {"TunerhausBrowseModificationsSection", &App::_TunerhausBrowseModificationsSection_Action},
-        {"TunerhausBrowseComponentDatabase", &App::_TunerhausBrowseComponentDatabase_Action},
-        {"WindowsChannelFrequencies", &App::_WindowsChannelFrequencies_Action},
-        {"WebTunerhaus", &App::_WebTunerhaus_Action},
-        {"TunerhausTunerhausForum", &App::_TunerhausTunerhausForum_Action},
-        {"FileAboutthisprogram", &App::_FileAboutthisprogram_Action},
-        {"FilePrint", &App::_FilePrint_Action},
-        {"FileSavejpeg", &App::_FileSavejpeg_Action},
-        {"WebTheVorlexonYouTube", &App::_WebTheVorlexonYouTube_Action},
-        {"WebTheVorlexWebsite", &App::_WebTheVorlexWebsite_Action},
-    };
-    return table;
+    static const auto rows = menuEntriesIn(&MenuEntry::bindOrder);
+    return rows;
 }
 
 const std::vector<std::string>& App::enabledByApplication()
 {
-    static const std::vector<std::string> items{
-        "AppleAbout",
-        "WebDonate5",
-        "WebGotoTheTunerhauswebsite",
-        "WindowsCBPLLData",
-        "WindowsNCodeConverter",
-        "WindowsPLLdataBase",
-        "CheckforUpdate",
-        "WebAutoUpdateCheck",
-        "HelpOnlineHelp",
-        "WebTunerhaus",
-        "TunerhausBrowseAlignmentsSection",
-        "TunerhausBrowseComponentDatabase",
-        "TunerhausBrowseModificationsSection",
-        "WindowsChannelFrequencies",
-    };
-    return items;
+    static const auto names = [] {
+        std::vector<std::string> r;
+        for (const auto* row : menuEntriesIn(&MenuEntry::enableOrder))
+            r.emplace_back(row->name);
+        return r;
+    }();
+    return names;
 }
 
 App::App(AppServices services) : s_(services)
@@ -92,8 +53,8 @@ App::~App()
     for (auto& w : windows_)
         s_.windows.retire(std::move(w));
     windows_.clear();
-    for (const auto& entry : handlerTable())
-        bar.addApplicationHandler(entry.item, nullptr);
+    for (const auto* row : handlerTable())
+        bar.addApplicationHandler(std::string(row->name), nullptr);
 }
 
 // ---- Start-up ---------------------------------------------------------------------
@@ -182,10 +143,8 @@ void App::Event_Close()
 void App::_ApplicationAddMenuHandlers()
 {
     auto& bar = MenuBar1();
-    for (const auto& entry : handlerTable()) {
-        auto handler = entry.handler;
-        bar.addApplicationHandler(entry.item, [this, handler] { return (this->*handler)(); });
-    }
+    for (const auto* row : handlerTable())
+        bar.addApplicationHandler(std::string(row->name), [this, row] { return runMenuCommand(*row); });
 }
 
 void App::Event_EnableMenuItems()
@@ -208,8 +167,6 @@ bool App::_AppleAbout_Action()
     present(aboutWin());
     return false;
 }
-
-bool App::_FileAboutthisprogram_Action() { return _AppleAbout_Action(); }
 
 bool App::_CheckforUpdate_Action()
 {
@@ -240,38 +197,16 @@ bool App::_FileQuit_Action()
     return false;
 }
 
-bool App::openWebPage(const char* item)
+bool App::runMenuCommand(const MenuEntry& row)
 {
-    const auto address = webPageFor(item);
-    if (!address.empty())
-        s_.browser.open(std::string(address));
+    if (row.handler) {
+        const AppMenuHandler handler = *row.handler;
+        return (this->*handler)();
+    }
+    if (!row.webPage.empty())
+        s_.browser.open(std::string(row.webPage));
     return false;
 }
-
-bool App::_WebGotoTheTunerhauswebsite_Action() { return openWebPage("WebGotoTheTunerhauswebsite"); }
-bool App::_WebDonate5_Action() { return openWebPage("WebDonate5"); }
-bool App::_HelpOnlineHelp_Action() { return openWebPage("HelpOnlineHelp"); }
-bool App::_TunerhausBrowseAlignmentsSection_Action() { return openWebPage("TunerhausBrowseAlignmentsSection"); }
-bool App::_TunerhausBrowseModificationsSection_Action()
-{
-    return openWebPage("TunerhausBrowseModificationsSection");
-}
-bool App::_TunerhausBrowseComponentDatabase_Action() { return openWebPage("TunerhausBrowseComponentDatabase"); }
-bool App::_TunerhausTunerhausForum_Action() { return openWebPage("TunerhausTunerhausForum"); }
-bool App::_WebTheVorlexonYouTube_Action() { return openWebPage("WebTheVorlexonYouTube"); }
-bool App::_WebTheVorlexWebsite_Action() { return openWebPage("WebTheVorlexWebsite"); }
-
-bool App::_EditCopy_Action() { return false; }
-bool App::_EditPaste_Action() { return false; }
-bool App::_EditUndo_Action() { return false; }
-bool App::_EditClear_Action() { return false; }
-bool App::_EditCut_Action() { return false; }
-bool App::_EditSelectAll_Action() { return false; }
-bool App::_WebTunerhaus_Action() { return false; }
-// The simulator window prints and saves itself; with another window in front
-// these do nothing.
-bool App::_FilePrint_Action() { return false; }
-bool App::_FileSavejpeg_Action() { return false; }
 
 bool App::_WindowsNCodeConverter_Action()
 {

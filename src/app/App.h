@@ -7,6 +7,7 @@
 #include "app/prefs.h"
 #include "app/services.h"
 #include "app/menu_bar.h"
+#include "app/menu_table.h"
 
 #include <memory>
 #include <set>
@@ -65,41 +66,20 @@ public:
     // Runs a menu command as the menu bar delivers it: frontmost window first.
     void menuCommand(const std::string& name);
 
+    // The handlers of the menu table's rows (app/menu_table.cpp); the web
+    // pages and the commands that do nothing need none.
     bool _WindowsCBPLLData_Action();
     bool _AppleAbout_Action();
     bool _CheckforUpdate_Action();
     bool _WebAutoUpdateCheck_Action();
-    bool _WebGotoTheTunerhauswebsite_Action();
-    bool _WebDonate5_Action();
     bool _FileQuit_Action();
-    bool _EditCopy_Action();
-    bool _EditPaste_Action();
-    bool _EditUndo_Action();
-    bool _EditClear_Action();
-    bool _EditCut_Action();
-    bool _EditSelectAll_Action();
     bool _WindowsNCodeConverter_Action();
     bool _WindowsPLLdataBase_Action();
-    bool _HelpOnlineHelp_Action();
-    bool _TunerhausBrowseAlignmentsSection_Action();
-    bool _TunerhausBrowseModificationsSection_Action();
-    bool _TunerhausBrowseComponentDatabase_Action();
     bool _WindowsChannelFrequencies_Action();
-    bool _WebTunerhaus_Action();
-    bool _TunerhausTunerhausForum_Action();
-    bool _FileAboutthisprogram_Action();
-    bool _FilePrint_Action();
-    bool _FileSavejpeg_Action();
-    bool _WebTheVorlexonYouTube_Action();
-    bool _WebTheVorlexWebsite_Action();
 
-    struct HandlerEntry {
-        const char* item;
-        bool (App::*handler)();
-    };
-    // The 27 entries in the order they are installed.
-    static const std::vector<HandlerEntry>& handlerTable();
-    // The 14 items the menu-enabling pass enables, in its order.
+    // The rows whose names the application binds, in the order it binds them.
+    static const std::vector<const MenuEntry*>& handlerTable();
+    // The items the menu-enabling pass enables, in its order.
     static const std::vector<std::string>& enabledByApplication();
 
     // ---- Windows --------------------------------------------------------------------
@@ -122,7 +102,7 @@ private:
     void formClosed(Form* form);
     CBPLLDataWin& newSimulator();
     void openTool(std::unique_ptr<Form> window);
-    bool openWebPage(const char* item);
+    bool runMenuCommand(const MenuEntry& row);
 
     AppServices s_;
     std::unique_ptr<SplashWin> splash_;

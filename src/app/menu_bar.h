@@ -8,19 +8,12 @@
 
 namespace vantrel {
 
-// The application's menu bar: seven top-level menus built once by the
-// constructor, one builder per menu.
+// The application's menu bar, built once by the constructor from the menu
+// table (app/menu_table.h).
 class MenuBar1Tree : public MenuModel {
 public:
     MenuBar1Tree() { Constructor(); }
     void Constructor();
-    void Untitled0();
-    void Untitled1();
-    void Untitled2();
-    void Untitled3();
-    void Untitled4();
-    void Untitled5();
-    void Untitled6();
 };
 
 // The application's one menu bar: the first call creates it (with the factory

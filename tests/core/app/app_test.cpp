@@ -2,7 +2,7 @@
 // for time, browser, exit, windows, the update check and the preference file.
 #include "app/App.h"
 #include "app/BinaryMod.h"
-#include "app/web_pages.h"
+#include "app/menu_table.h"
 #include "core/app/fake_host.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/fake_app_services.h"
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -359,12 +360,12 @@ TEST_F(AppRoads, TheTableBindsTwentySevenNamesInOrder)
     const auto& table = App::handlerTable();
     ASSERT_EQ(table.size(), 27u);
     ASSERT_EQ(items.size(), 27u);
-    EXPECT_STREQ(table.front().item, "WindowsCBPLLData");
-    EXPECT_STREQ(table[10].item, "EditClear");
-    EXPECT_STREQ(table[22].item, "FileAboutthisprogram");
-    EXPECT_STREQ(table.back().item, "WebTheVorlexWebsite");
+    EXPECT_EQ(table.front()->name, "WindowsCBPLLData");
+    EXPECT_EQ(table[10]->name, "EditClear");
+    EXPECT_EQ(table[22]->name, "FileAboutthisprogram");
+    EXPECT_EQ(table.back()->name, "WebTheVorlexWebsite");
     for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(table[i].item, items[i]) << "position " << i + 1;
+        EXPECT_EQ(table[i]->name, items[i]) << "position " << i + 1;
         EXPECT_TRUE(MenuBar1().hasApplicationHandler(items[i])) << items[i];
     }
 }
@@ -385,11 +386,12 @@ TEST_F(AppRoads, TheEnablingPassEnablesItsFourteenItems)
         EXPECT_TRUE(MenuBar1().find(name)->enabled) << name;
     }
     // Every item whose command does something is enabled one way or the other.
-    for (const auto& e : App::handlerTable()) {
-        const auto* item = MenuBar1().find(e.item);
-        if (!item || std::string(e.item).rfind("Edit", 0) == 0 || std::string(e.item) == "WebTunerhaus")
+    for (const auto* e : App::handlerTable()) {
+        const std::string name(e->name);
+        const auto* item = MenuBar1().find(name);
+        if (!item || name.rfind("Edit", 0) == 0 || name == "WebTunerhaus")
             continue;
-        EXPECT_TRUE(item->enabled) << e.item;
+        EXPECT_TRUE(item->enabled) << name;
     }
 }
 
@@ -426,8 +428,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WebPageTable, NineDistinctAddresses)
 {
     std::set<std::string_view> addresses;
-    for (const auto& p : kWebPages)
-        addresses.insert(p.address);
+    for (const auto& row : menuEntries())
+        if (!row.webPage.empty())
+            addresses.insert(row.webPage);
     EXPECT_EQ(addresses.size(), 9u);
     EXPECT_EQ(addresses.count(kHomePageAddress), 0u);
 }
@@ -549,5 +552,113 @@ TEST_F(AppRoads, DefaultSimulatorIsFoundAgainOrMadeHidden)
     EXPECT_FALSE(again.visible());
     EXPECT_EQ(app->windows().size(), 1u);
 }
+
+// ---- One menu row reaches the bar, the handlers and the enabling pass -----------------------
+
+// What one row gives each of its readers: where the built bar places the
+// item and whether it starts enabled, whether the application's pass leaves
+// it enabled, whether the application binds its name, and what choosing it
+// does.
+struct RowCase {
+    const char* name;
+    const char* menu; // "" for a top-level menu; nullptr: no item carries the name
+    bool enabledAtCreation;
+    bool enabledAfterThePass;
+    bool bound;
+    const char* effect;
+};
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuRows : public AppRoads, public ::testing::WithParamInterface<RowCase> {
+protected:
+    // The name of the menu that holds `name`, "" for a top-level menu.
+    static std::optional<std::string> menuOf(const std::string& name)
+    {
+        std::optional<std::string> found;
+        auto walk = [&](auto&& self, const std::vector<MenuItem>& items, const std::string& menu) -> void {
+            for (const auto& i : items) {
+                if (i.name == name)
+                    found = menu;
+                self(self, i.children, i.name);
+            }
+        };
+        walk(walk, MenuBar1().menus, "");
+        return found;
+    }
+
+    // What the command did, in words: the first thing that changed.
+    std::string choose(const std::string& name)
+    {
+        const auto opened = browser.opened.size();
+        const auto windows = app->windows().size();
+        const auto quits = exit.statuses.size();
+        const int checksBefore = checks;
+        const bool about = app->openAbout() != nullptr;
+        const bool mark = checked();
+        app->menuCommand(name);
+        if (browser.opened.size() > opened)
+            return "browser " + browser.opened.back();
+        if (app->windows().size() > windows)
+            return "window " + app->windows().back()->title();
+        if (!about && app->openAbout())
+            return "About window";
+        if (exit.statuses.size() > quits)
+            return "quit " + std::to_string(exit.statuses.back());
+        if (checks > checksBefore)
+            return "update check";
+        if (checked() != mark)
+            return checked() ? "mark set" : "mark cleared";
+        return "nothing";
+    }
+};
+
+TEST_P(MenuRows, ReachTheBarTheHandlersAndTheEnablingPass)
+{
+    const auto& c = GetParam();
+    const auto menu = menuOf(c.name);
+    if (!c.menu) {
+        EXPECT_FALSE(menu) << "no item carries the name";
+    } else {
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(*menu, c.menu);
+        EXPECT_EQ(MenuBar1().find(c.name)->enabled, c.enabledAtCreation);
+    }
+    start();
+    if (c.menu) {
+        EXPECT_EQ(MenuBar1().find(c.name)->enabled, c.enabledAfterThePass);
+    }
+    EXPECT_EQ(MenuBar1().hasApplicationHandler(c.name), c.bound);
+    EXPECT_EQ(choose(c.name), c.effect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MenuRows,
+    ::testing::Values(
+        RowCase{"FileMenu", "", true, true, false, "nothing"},
+        RowCase{"AppleAbout", "FileMenu", false, true, true, "About window"},
+        RowCase{"File", "FileMenu", true, true, false, "nothing"},
+        RowCase{"FilePrint", "FileMenu", true, true, true, "nothing"},
+        RowCase{"FileQuit", "FileMenu", true, true, true, "quit 0"},
+        RowCase{"EditCopy", "EditMenu", false, false, true, "nothing"},
+        RowCase{"UntitledMenu16", "EditMenu", false, false, false, "nothing"},
+        RowCase{"WindowsCBPLLData", "WindowsMenu", false, true, true, "window Simulators"},
+        RowCase{"WindowsChannelFrequencies", "WindowsMenu", false, true, true, "window CB Channel Frequencies"},
+        RowCase{"CheckforUpdate", "Web", false, true, true, "update check"},
+        RowCase{"WebAutoUpdateCheck", "Web", false, true, true, "mark set"},
+        RowCase{"WebTunerhaus", "Web", false, true, true, "nothing"},
+        RowCase{"TunerhausBrowseAlignmentsSection", "WebTunerhaus", false, true, true,
+                "browser https://www.tunerhaus.example/alignments/"},
+        RowCase{"UntitledMenu1", "WebTunerhaus", false, false, false, "nothing"},
+        RowCase{"TunerhausTunerhausForum", "WebTunerhaus", true, true, true,
+                "browser https://www.tunerhaus.example/forum/"},
+        RowCase{"WebTheVorlexonYouTube", "Web", true, true, true, "browser https://video.vorlex.example/channel/"},
+        RowCase{"WebDonate5", "Web", false, true, true, "browser https://www.quillmarsh.example/vantrel/donate/"},
+        RowCase{"UntitledSeparator", "Web", true, true, false, "nothing"},
+        RowCase{"HelpOnlineHelp", "HelpMenu", false, true, true, "browser https://www.quillmarsh.example/vantrel/help/"},
+        RowCase{"UntitledMenu11", "HelpMenu", true, true, false, "nothing"},
+        RowCase{"UntitledMenu10", "", true, true, false, "nothing"},
+        RowCase{"EditClear", nullptr, false, false, true, "nothing"},
+        RowCase{"FileAboutthisprogram", nullptr, false, false, true, "About window"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
