@@ -1,6 +1,7 @@
 #include "update/UpDateWin.h"
 
 #include "platform/version.h"
+#include "update/update_design.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The simulator window's design table: its controls, their order, parents,
 // pages, geometry and the design keys each row lists.
-#include "simulator/design_table.h"
+#include "simulator/simulator_design.h"
 
 #include <gtest/gtest.h>
 

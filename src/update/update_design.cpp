@@ -1,4 +1,4 @@
-#include "update/UpDateWin.h"
+#include "update/update_design.h"
 
 namespace vantrel {
 

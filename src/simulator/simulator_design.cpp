@@ -1,4 +1,4 @@
-#include "simulator/design_table.h"
+#include "simulator/simulator_design.h"
 
 #include "simulator/model/variants.h"
 
