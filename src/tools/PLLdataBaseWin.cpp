@@ -2,23 +2,7 @@
 
 #include "tools/database_design.h"
 
-#include <string_view>
-#include <variant>
-
 namespace vantrel {
-
-namespace {
-
-bool designFlag(const WindowDesign& design, std::string_view key, bool fallback)
-{
-    for (const auto& v : design.values)
-        if (v.key == key)
-            if (const auto* b = std::get_if<bool>(&v.value))
-                return *b;
-    return fallback;
-}
-
-} // namespace
 
 PLLdataBaseWin::PLLdataBaseWin() : Form(pllDataBaseWindowDesign())
 {
@@ -32,7 +16,7 @@ void PLLdataBaseWin::Layout()
     // visible from its creation and brought to the front when shown.
     onOpen = [this] { Event_Open(); };
     onResized = [this] { Event_Resized(); };
-    if (designFlag(windowDesign(), "Visible", true))
+    if (DesignValues(windowDesign()).boolean("Visible"))
         show();
 }
 
