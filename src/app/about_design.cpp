@@ -4,25 +4,15 @@ namespace vantrel {
 
 const WindowDesign& aboutWindowDesign()
 {
-    static const WindowDesign d{
+    static const WindowDesign design{
         .title = "About",
         .width = 493,
         .height = 285,
         .minWidth = 64,
         .minHeight = 64,
-        .maxWidth = 32000,
-        .maxHeight = 32000,
-        .resizeable = true,
-        .values = {{"Type", 3}, // floating window
-                   {"DefaultLocation", 0},
-                   {"Visible", true},
-                   {"HasCloseButton", true},
-                   {"HasMinimizeButton", true},
-                   {"HasMaximizeButton", true},
-                   {"HasFullScreenButton", false},
-                   {"MenuBarVisible", true}},
+        .values = {{"Type", 3}}, // floating window
     };
-    return d;
+    return design;
 }
 
 const std::vector<ControlDesign>& aboutControlDesign()

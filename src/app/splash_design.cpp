@@ -4,8 +4,7 @@ namespace vantrel {
 
 const WindowDesign& splashWindowDesign()
 {
-    static const WindowDesign d{
-        .title = "",
+    static const WindowDesign design{
         .width = 423,
         .height = 241,
         .minWidth = 423,
@@ -14,17 +13,15 @@ const WindowDesign& splashWindowDesign()
         .maxHeight = 241,
         .resizeable = false,
         .values = {{"Type", 5}, // box with a drop shadow, no title bar
-                   {"DefaultLocation", 2},
-                   {"Visible", true},
+                   {"DefaultLocation", 2}, // centred on the main screen
                    {"HasBackgroundColor", true},
                    {"BackgroundColor", Color{0xBEC889}},
                    {"Backdrop", "quillmarshbackground"},
                    {"HasCloseButton", false},
                    {"HasMaximizeButton", false},
-                   {"HasMinimizeButton", false},
-                   {"MenuBarVisible", true}},
+                   {"HasMinimizeButton", false}},
     };
-    return d;
+    return design;
 }
 
 const std::vector<ControlDesign>& splashControlDesign()

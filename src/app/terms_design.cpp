@@ -28,25 +28,16 @@ const std::string& termsText()
 
 const WindowDesign& termsWindowDesign()
 {
-    static const WindowDesign d{
+    static const WindowDesign design{
         .title = "Terms and Conditions",
         .width = 475,
         .height = 318,
         .minWidth = 64,
         .minHeight = 64,
-        .maxWidth = 32000,
-        .maxHeight = 32000,
-        .resizeable = true,
         .values = {{"Type", 3}, // floating window
-                   {"DefaultLocation", 2},
-                   {"Visible", true},
-                   {"HasCloseButton", true},
-                   {"HasMinimizeButton", true},
-                   {"HasMaximizeButton", true},
-                   {"HasFullScreenButton", false},
-                   {"MenuBarVisible", true}},
+                   {"DefaultLocation", 2}}, // centred on the main screen
     };
-    return d;
+    return design;
 }
 
 const std::vector<ControlDesign>& termsControlDesign()
