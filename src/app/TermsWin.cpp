@@ -4,16 +4,21 @@
 
 namespace vantrel {
 
+namespace {
+
+// The two buttons, the only controls whose events reach the window.
+constexpr HandlerBinding<TermsWin> kBindings[] = {
+    {"PushButton1", Event::Action, &TermsWin::PushButton1_Action},
+    {"PushButton2", Event::Action, &TermsWin::PushButton2_Action},
+};
+
+} // namespace
+
 TermsWin::TermsWin(std::function<void()> agree, std::function<void()> disagree)
     : Form(termsWindowDesign()), agree_(std::move(agree)), disagree_(std::move(disagree))
 {
-    for (const auto& row : termsControlDesign()) {
-        create(row);
-        if (row.name == "PushButton1")
-            PushButton1().bind(Event::Action, [this] { PushButton1_Action(); });
-        else if (row.name == "PushButton2")
-            PushButton2().bind(Event::Action, [this] { PushButton2_Action(); });
-    }
+    for (const auto& row : termsControlDesign())
+        createBound(*this, row, kBindings);
     show();
 }
 

@@ -4,6 +4,16 @@
 
 namespace vantrel {
 
+namespace {
+
+// The two controls whose events reach the window.
+constexpr HandlerBinding<PLLdataBaseWin> kBindings[] = {
+    {"PopupMenu1", Event::Change, &PLLdataBaseWin::PopupMenu1_Change},
+    {"DisclosureTriangle1", Event::Action, &PLLdataBaseWin::DisclosureTriangle1_Action},
+};
+
+} // namespace
+
 PLLdataBaseWin::PLLdataBaseWin() : Form(pllDataBaseWindowDesign())
 {
     Layout();
@@ -26,13 +36,8 @@ void PLLdataBaseWin::_CreateControls0()
 {
     // Each handler is bound right after its control has its design values,
     // so the initial row and the triangle's initial value run nothing.
-    for (const auto& row : pllDataBaseControlDesign()) {
-        create(row);
-        if (row.name == "PopupMenu1")
-            PopupMenu1().bind(Event::Change, [this] { PopupMenu1_Change(); });
-        else if (row.name == "DisclosureTriangle1")
-            DisclosureTriangle1().bind(Event::Action, [this] { DisclosureTriangle1_Action(); });
-    }
+    for (const auto& row : pllDataBaseControlDesign())
+        createBound(*this, row, kBindings);
 }
 
 void PLLdataBaseWin::PopupMenu1_Change()
