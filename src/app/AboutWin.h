@@ -10,8 +10,6 @@ class AboutWin : public Form {
 public:
     explicit AboutWin(BrowserService& browser);
 
-    static const WindowDesign& design();
-    static const std::vector<ControlDesign>& controlDesign();
     static constexpr const char* kCopyrightLine = "Copyright (c) Quillmarsh. All rights reserved.";
 
     void Layout();

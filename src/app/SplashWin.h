@@ -16,8 +16,6 @@ public:
     SplashWin(TimerService& timers, BrowserService& browser, std::function<void()> secondStage);
     ~SplashWin() override;
 
-    static const WindowDesign& design();
-    static const std::vector<ControlDesign>& controlDesign();
     // The copyright line written when the window opens.
     static constexpr const char* kCopyrightLine = "Copyright (c) Quillmarsh. All rights reserved.";
 

@@ -3,7 +3,6 @@
 #include "form/form.h"
 
 #include <functional>
-#include <string>
 
 namespace vantrel {
 
@@ -12,13 +11,6 @@ public:
     // `agree` marks the terms agreed and shows the splash window; `disagree`
     // quits. The window closes itself after `agree`.
     TermsWin(std::function<void()> agree, std::function<void()> disagree);
-
-    static const WindowDesign& design();
-    static const std::vector<ControlDesign>& controlDesign();
-    // The terms: five paragraphs, lines ended by carriage returns.
-    static const std::string& termsText();
-    static constexpr const char* kAgreementLine = "You must agree to all of the above terms and conditions, otherwise "
-                                                  "you must delete all copies in your possession.";
 
     PushButton& PushButton1() const { return get<PushButton>("PushButton1"); }
     PushButton& PushButton2() const { return get<PushButton>("PushButton2"); }

@@ -194,9 +194,38 @@ const std::vector<DesignValue>& kindDefaults(Kind kind)
     return table.at(kind);
 }
 
+const std::vector<DesignValue>& windowDefaults()
+{
+    // LiveResize has no default here: the designs that set it say so.
+    static const std::vector<DesignValue> defaults{
+        {"Type", 0}, // document window
+        {"DefaultLocation", 0},
+        {"Visible", true},
+        {"HasCloseButton", true},
+        {"HasMinimizeButton", true},
+        {"HasMaximizeButton", true},
+        {"HasFullScreenButton", false},
+        {"FullScreen", false},
+        {"HasBackgroundColor", false},
+        {"BackgroundColor", Color{0xFFFFFF}}, // kept, but unused while HasBackgroundColor is off
+        {"Backdrop", ""},
+        {"MenuBarVisible", true},
+        {"Composite", false},
+        {"MacProcID", 0},
+    };
+    return defaults;
+}
+
 DesignValues::DesignValues(Kind kind, const std::vector<DesignValue>& own) : values_(own)
 {
-    for (const auto& d : kindDefaults(kind))
+    addMissing(kindDefaults(kind));
+}
+
+DesignValues::DesignValues(const WindowDesign& window) : values_(window.values) { addMissing(windowDefaults()); }
+
+void DesignValues::addMissing(const std::vector<DesignValue>& defaults)
+{
+    for (const auto& d : defaults)
         if (!has(d.key))
             values_.push_back(d);
 }

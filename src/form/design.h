@@ -72,8 +72,11 @@ struct ControlDesign {
     std::vector<DesignValue> values = {};
 };
 
+// A window's design. Like a control's row, it lists only the window keys
+// (Type, DefaultLocation, HasCloseButton ...) that differ from the window
+// defaults.
 struct WindowDesign {
-    std::string_view title;
+    std::string_view title = {};
     int width = 0;
     int height = 0;
     int minWidth = 0;
@@ -81,17 +84,16 @@ struct WindowDesign {
     int maxWidth = 32000;
     int maxHeight = 32000;
     bool resizeable = true;
-    std::vector<DesignValue> values = {}; // further window keys (Type, HasCloseButton, ...)
+    std::vector<DesignValue> values = {};
 };
 
-// The design values of one control after the kind's defaults are merged with
-// the row's own values; lookups fall back to the kind's defaults.
+// The design values of one control or window: its own values merged with the
+// defaults of its kind or of windows; lookups fall back to those defaults.
 class DesignValues {
 public:
     DesignValues() = default;
     DesignValues(Kind kind, const std::vector<DesignValue>& own);
-    // A window's own values: windows have no kind defaults.
-    explicit DesignValues(const std::vector<DesignValue>& own) : values_(own) {}
+    explicit DesignValues(const WindowDesign& window);
 
     bool has(std::string_view key) const;
     bool boolean(std::string_view key, bool fallback = false) const;
@@ -103,11 +105,18 @@ public:
     const std::vector<DesignValue>& all() const { return values_; }
 
 private:
+    void addMissing(const std::vector<DesignValue>& defaults);
     const DesignValue* find(std::string_view key) const;
     std::vector<DesignValue> values_;
 };
 
 // The design defaults of a kind (Enabled, Visible, locks, fonts, colours ...).
 const std::vector<DesignValue>& kindDefaults(Kind kind);
+
+// The design defaults of a window: an ordinary document window with close,
+// minimise and maximise buttons and no full-screen button, placed where the
+// platform puts new windows, visible from its creation, on the standard
+// background without a backdrop, with the menu bar shown while it is in front.
+const std::vector<DesignValue>& windowDefaults();
 
 } // namespace vantrel

@@ -30,7 +30,7 @@ private:
     std::shared_ptr<Form> shared_;
 };
 
-DesignValues windowValues(const Form& form) { return DesignValues(form.windowDesign().values); }
+DesignValues windowValues(const Form& form) { return DesignValues(form.windowDesign()); }
 
 // A window that paints its own colour or backdrop, or takes presses of its
 // own, needs the host to watch its content.
@@ -229,7 +229,7 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
         const auto values = windowValues(form);
         QPainter painter(content);
         if (values.boolean("HasBackgroundColor")) {
-            const Color colour = values.color("BackgroundColor", Color{0xFFFFFF});
+            const Color colour = values.color("BackgroundColor");
             painter.fillRect(content->rect(),
                              QColor((colour.rgb >> 16) & 0xFF, (colour.rgb >> 8) & 0xFF, colour.rgb & 0xFF));
         }

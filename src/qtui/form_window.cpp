@@ -44,7 +44,7 @@ constexpr std::int64_t kFloatingType = 3;
 constexpr std::int64_t kBoxType = 5;
 constexpr std::int64_t kCentredOnMainScreen = 2;
 
-std::int64_t windowType(const WindowDesign& design) { return DesignValues(design.values).integer("Type", 0); }
+std::int64_t windowType(const WindowDesign& design) { return DesignValues(design).integer("Type"); }
 
 // Scopes a change of the window's size made by the view itself.
 class Sizing {
@@ -338,7 +338,7 @@ void FormWindow::showEvent(QShowEvent* event)
 
 void FormWindow::placeAtCreation()
 {
-    if (DesignValues(form_->windowDesign().values).integer("DefaultLocation", 0) != kCentredOnMainScreen)
+    if (DesignValues(form_->windowDesign()).integer("DefaultLocation") != kCentredOnMainScreen)
         return;
     if (auto* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));

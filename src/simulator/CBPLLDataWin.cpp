@@ -1,6 +1,6 @@
 #include "simulator/CBPLLDataWin.h"
 
-#include "simulator/design_table.h"
+#include "simulator/simulator_design.h"
 
 #include <algorithm>
 #include <utility>

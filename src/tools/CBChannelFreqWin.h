@@ -24,33 +24,10 @@ public:
     void _CreateControls0();
 
     // ---- Control accessors, one per control, strict about the kind ---------
-    Label& StaticText13() const { return get<Label>("StaticText13"); }
-    Label& StaticText55() const { return get<Label>("StaticText55"); }
-    GroupBox& GroupBox1() const { return get<GroupBox>("GroupBox1"); }
-    Label& StaticText6() const { return get<Label>("StaticText6"); }
-    PopupMenu& PopupMenu1() const { return get<PopupMenu>("PopupMenu1"); }
-    GroupBox& GroupBox2() const { return get<GroupBox>("GroupBox2"); }
-    Label& StaticText7() const { return get<Label>("StaticText7"); }
-    Label& StaticText15() const { return get<Label>("StaticText15"); }
-    RadioButton& RadioButton1() const { return get<RadioButton>("RadioButton1"); }
-    RadioButton& RadioButton4() const { return get<RadioButton>("RadioButton4"); }
-    Label& StaticText1() const { return get<Label>("StaticText1"); }
-    RadioButton& RadioButton3() const { return get<RadioButton>("RadioButton3"); }
-    Label& StaticText2() const { return get<Label>("StaticText2"); }
-    RadioButton& RadioButton5() const { return get<RadioButton>("RadioButton5"); }
-    Label& StaticText3() const { return get<Label>("StaticText3"); }
-    RadioButton& RadioButton2() const { return get<RadioButton>("RadioButton2"); }
-    Label& StaticText4() const { return get<Label>("StaticText4"); }
-    RadioButton& RadioButton6() const { return get<RadioButton>("RadioButton6"); }
-    Label& StaticText5() const { return get<Label>("StaticText5"); }
-    RadioButton& RadioButton7() const { return get<RadioButton>("RadioButton7"); }
-    Separator& Separator1() const { return get<Separator>("Separator1"); }
-    Separator& Separator2() const { return get<Separator>("Separator2"); }
-    Separator& Separator3() const { return get<Separator>("Separator3"); }
-    Separator& Separator4() const { return get<Separator>("Separator4"); }
-    DisclosureTriangle& DisclosureTriangle1() const { return get<DisclosureTriangle>("DisclosureTriangle1"); }
-    Label& StaticText8() const { return get<Label>("StaticText8"); }
-    ListBox& ListBox1() const { return get<ListBox>("ListBox1"); }
+#define VANTREL_CONTROL(K, N) \
+    K& N() const { return get<K>(#N); }
+#include "tools/CBChannelFreqWin_controls.inc"
+#undef VANTREL_CONTROL
 
     // ---- Handlers bound to control events ------------------------------------
     void PopupMenu1_Change();

@@ -17,18 +17,10 @@ public:
     void _CreateControls0();
 
     // ---- Control accessors, one per control, strict about the kind ---------
-    TextField& EditField1() const { return get<TextField>("EditField1"); }
-    Label& StaticText14() const { return get<Label>("StaticText14"); }
-    Label& StaticText52() const { return get<Label>("StaticText52"); }
-    Label& StaticText53() const { return get<Label>("StaticText53"); }
-    Label& StaticText54() const { return get<Label>("StaticText54"); }
-    PushButton& PushButton1() const { return get<PushButton>("PushButton1"); }
-    GroupBox& GroupBox1() const { return get<GroupBox>("GroupBox1"); }
-    RadioButton& RadioButton1() const { return get<RadioButton>("RadioButton1"); }
-    RadioButton& RadioButton2() const { return get<RadioButton>("RadioButton2"); }
-    RadioButton& RadioButton3() const { return get<RadioButton>("RadioButton3"); }
-    TextField& EditField2() const { return get<TextField>("EditField2"); }
-    TextField& EditField3() const { return get<TextField>("EditField3"); }
+#define VANTREL_CONTROL(K, N) \
+    K& N() const { return get<K>(#N); }
+#include "tools/NcodeConverterWin_controls.inc"
+#undef VANTREL_CONTROL
 
     // ---- Handlers bound to control events ------------------------------------
     // "Convert": runs the conversion of the selected source.

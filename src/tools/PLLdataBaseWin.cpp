@@ -2,21 +2,15 @@
 
 #include "tools/database_design.h"
 
-#include <string_view>
-#include <variant>
-
 namespace vantrel {
 
 namespace {
 
-bool designFlag(const WindowDesign& design, std::string_view key, bool fallback)
-{
-    for (const auto& v : design.values)
-        if (v.key == key)
-            if (const auto* b = std::get_if<bool>(&v.value))
-                return *b;
-    return fallback;
-}
+// The two controls whose events reach the window.
+constexpr HandlerBinding<PLLdataBaseWin> kBindings[] = {
+    {"PopupMenu1", Event::Change, &PLLdataBaseWin::PopupMenu1_Change},
+    {"DisclosureTriangle1", Event::Action, &PLLdataBaseWin::DisclosureTriangle1_Action},
+};
 
 } // namespace
 
@@ -32,7 +26,7 @@ void PLLdataBaseWin::Layout()
     // visible from its creation and brought to the front when shown.
     onOpen = [this] { Event_Open(); };
     onResized = [this] { Event_Resized(); };
-    if (designFlag(windowDesign(), "Visible", true))
+    if (DesignValues(windowDesign()).boolean("Visible"))
         show();
 }
 
@@ -42,13 +36,8 @@ void PLLdataBaseWin::_CreateControls0()
 {
     // Each handler is bound right after its control has its design values,
     // so the initial row and the triangle's initial value run nothing.
-    for (const auto& row : pllDataBaseControlDesign()) {
-        create(row);
-        if (row.name == "PopupMenu1")
-            PopupMenu1().bind(Event::Change, [this] { PopupMenu1_Change(); });
-        else if (row.name == "DisclosureTriangle1")
-            DisclosureTriangle1().bind(Event::Action, [this] { DisclosureTriangle1_Action(); });
-    }
+    for (const auto& row : pllDataBaseControlDesign())
+        createBound(*this, row, kBindings);
 }
 
 void PLLdataBaseWin::PopupMenu1_Change()

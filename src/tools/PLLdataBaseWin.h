@@ -21,14 +21,11 @@ public:
     void CreateControls();
     void _CreateControls0();
 
-    // ---- Control accessors, strict about name and kind ---------------------
-    PopupMenu& PopupMenu1() const { return get<PopupMenu>("PopupMenu1"); }
-    GroupBox& GroupBox1() const { return get<GroupBox>("GroupBox1"); }
-    Canvas& Canvas1() const { return get<Canvas>("Canvas1"); }
-    DisclosureTriangle& DisclosureTriangle1() const { return get<DisclosureTriangle>("DisclosureTriangle1"); }
-    Label& StaticText1() const { return get<Label>("StaticText1"); }
-    Label& StaticText2() const { return get<Label>("StaticText2"); }
-    GroupBox& GroupBox2() const { return get<GroupBox>("GroupBox2"); }
+    // ---- Control accessors, one per control, strict about the kind ---------
+#define VANTREL_CONTROL(K, N) \
+    K& N() const { return get<K>(#N); }
+#include "tools/PLLdataBaseWin_controls.inc"
+#undef VANTREL_CONTROL
 
     // ---- Handlers ----------------------------------------------------------
     void PopupMenu1_Change();

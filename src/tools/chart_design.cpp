@@ -12,23 +12,7 @@ const WindowDesign& channelChartWindowDesign()
         .minHeight = 438,
         .maxWidth = 411,
         .maxHeight = 650,
-        .resizeable = true,
-        .values =
-            {
-                {"Type", 0},
-                {"HasCloseButton", true},
-                {"HasMinimizeButton", true},
-                {"HasMaximizeButton", true},
-                {"HasFullScreenButton", false},
-                {"FullScreen", false},
-                {"DefaultLocation", 0},
-                {"Visible", true},
-                {"HasBackgroundColor", false},
-                {"MenuBarVisible", true},
-                {"LiveResize", false},
-                {"Composite", false},
-                {"MacProcID", 0},
-            },
+        .values = {{"LiveResize", false}},
     };
     return design;
 }

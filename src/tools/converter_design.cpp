@@ -13,19 +13,6 @@ const WindowDesign& ncodeConverterWindowDesign()
         .maxWidth = 450,
         .maxHeight = 220,
         .resizeable = false,
-        .values =
-            {
-                {"Type", 0},
-                {"HasCloseButton", true},
-                {"HasMinimizeButton", true},
-                {"HasMaximizeButton", true},
-                {"HasFullScreenButton", false},
-                {"FullScreen", false},
-                {"DefaultLocation", 0},
-                {"Visible", true},
-                {"HasBackgroundColor", false},
-                {"MenuBarVisible", true},
-            },
     };
     return design;
 }

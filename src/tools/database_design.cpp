@@ -65,18 +65,7 @@ const WindowDesign& pllDataBaseWindowDesign()
         .minHeight = 550,
         .maxWidth = 590,
         .maxHeight = 1200,
-        .resizeable = true,
-        .values = {{"Type", 0},
-                   {"HasCloseButton", true},
-                   {"HasMinimizeButton", true},
-                   {"HasMaximizeButton", true},
-                   {"HasFullScreenButton", false},
-                   {"FullScreen", false},
-                   {"Placement", 0},
-                   {"Visible", true},
-                   {"HasBackgroundColor", false},
-                   {"MenuBarVisible", true},
-                   {"LiveResize", false}},
+        .values = {{"LiveResize", false}},
     };
     return design;
 }

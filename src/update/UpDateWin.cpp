@@ -1,10 +1,21 @@
 #include "update/UpDateWin.h"
 
 #include "platform/version.h"
+#include "update/update_design.h"
 
 #include <algorithm>
 
 namespace vantrel {
+
+namespace {
+
+// The two controls whose events reach the window.
+constexpr HandlerBinding<UpDateWin> kBindings[] = {
+    {"PopupMenu1", Event::Change, &UpDateWin::PopupMenu1_Change},
+    {"PushButton1", Event::Action, &UpDateWin::PushButton1_Action},
+};
+
+} // namespace
 
 UpDateWin::UpDateWin(BrowserService& browser, MessageService& messages)
     : Form(updateWindowDesign()), browser_(browser), messages_(messages)
@@ -26,13 +37,9 @@ void UpDateWin::CreateControls() { _CreateControls0(); }
 void UpDateWin::_CreateControls0()
 {
     for (const auto& row : updateControlDesign()) {
-        create(row);
         // Bound only after the control's design values are in place, so the
         // design selection of "Select one...." runs no handler.
-        if (row.name == "PopupMenu1")
-            PopupMenu1().bind(Event::Change, [this] { PopupMenu1_Change(); });
-        else if (row.name == "PushButton1")
-            PushButton1().bind(Event::Action, [this] { PushButton1_Action(); });
+        createBound(*this, row, kBindings);
     }
 }
 

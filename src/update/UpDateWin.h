@@ -13,10 +13,6 @@
 
 namespace vantrel {
 
-// The window's design values and its eight controls in creation order.
-const WindowDesign& updateWindowDesign();
-const std::vector<ControlDesign>& updateControlDesign();
-
 // Shown instead of opening a download address that is no web address.
 inline constexpr std::string_view kRefusedAddressText =
     "This download address is not a web address (http or https) and was not opened.";

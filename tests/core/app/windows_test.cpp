@@ -2,6 +2,7 @@
 #include "app/AboutWin.h"
 #include "app/SplashWin.h"
 #include "app/TermsWin.h"
+#include "app/terms_design.h"
 #include "support/fake_browser.h"
 #include "support/fake_timers.h"
 
@@ -129,7 +130,7 @@ TEST(TermsWindow, DesignAndButtons)
     EXPECT_EQ(w.EditField1().text(), kTermsText);
 
     // Five paragraphs, one empty line between them, carriage returns only.
-    const auto& text = TermsWin::termsText();
+    const auto& text = termsText();
     EXPECT_EQ(text.find('\n'), std::string::npos);
     std::size_t breaks = 0;
     for (std::size_t p = text.find("\r\r"); p != std::string::npos; p = text.find("\r\r", p + 2))

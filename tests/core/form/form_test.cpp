@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,56 @@ TEST(DesignValuesTest, KindDefaultsFillWhatTheRowLeavesOut)
     DesignValues button(Kind::PushButton, {});
     EXPECT_FALSE(button.boolean("Enabled"));
     EXPECT_EQ(button.integer("TabIndex"), 31);
+}
+
+// A window that lists nothing reads the platform's window defaults.
+struct WindowDefault {
+    const char* key;
+    DesignScalar value;
+};
+
+class WindowDefaults : public ::testing::TestWithParam<WindowDefault> {};
+
+TEST_P(WindowDefaults, AWindowThatListsNothingReadsTheDefault)
+{
+    const DesignValues values(WindowDesign{.title = "Plain", .width = 100, .height = 100});
+    const auto& all = values.all();
+    auto it = std::find_if(all.begin(), all.end(), [](const DesignValue& v) { return v.key == GetParam().key; });
+    ASSERT_NE(it, all.end()) << GetParam().key;
+    EXPECT_EQ(it->value, GetParam().value) << GetParam().key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, WindowDefaults,
+    ::testing::Values(WindowDefault{"Type", std::int64_t{0}}, WindowDefault{"DefaultLocation", std::int64_t{0}},
+                      WindowDefault{"Visible", true}, WindowDefault{"HasCloseButton", true},
+                      WindowDefault{"HasMinimizeButton", true}, WindowDefault{"HasMaximizeButton", true},
+                      WindowDefault{"HasFullScreenButton", false}, WindowDefault{"FullScreen", false},
+                      WindowDefault{"HasBackgroundColor", false}, WindowDefault{"BackgroundColor", Color{0xFFFFFF}},
+                      WindowDefault{"Backdrop", std::string_view("")}, WindowDefault{"MenuBarVisible", true},
+                      WindowDefault{"Composite", false}, WindowDefault{"MacProcID", std::int64_t{0}}));
+
+TEST(WindowDesignValues, AListedValueOverridesItsDefaultAndLeavesTheOthers)
+{
+    const DesignValues box(WindowDesign{.title = "Box",
+                                        .values = {{"Type", 5},
+                                                   {"HasCloseButton", false},
+                                                   {"BackgroundColor", Color{0xBEC889}},
+                                                   {"Backdrop", "picture"}}});
+    EXPECT_EQ(box.integer("Type", -1), 5);
+    EXPECT_FALSE(box.boolean("HasCloseButton", true));
+    EXPECT_EQ(box.color("BackgroundColor"), Color{0xBEC889});
+    EXPECT_EQ(box.text("Backdrop"), "picture");
+    // Keys the design does not list keep their defaults.
+    EXPECT_TRUE(box.boolean("HasMinimizeButton", false));
+    EXPECT_EQ(box.integer("DefaultLocation", -1), 0);
+    EXPECT_FALSE(box.boolean("HasBackgroundColor", true));
+    // Each key once: the listed value replaces its default.
+    for (const char* key : {"Type", "HasCloseButton", "BackgroundColor", "Backdrop"})
+        EXPECT_EQ(std::count_if(box.all().begin(), box.all().end(),
+                                [key](const DesignValue& v) { return v.key == key; }),
+                  1)
+            << key;
 }
 
 } // namespace

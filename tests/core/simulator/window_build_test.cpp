@@ -3,7 +3,7 @@
 // how the controls follow the window's size.
 #include "form/menu.h"
 #include "simulator/CBPLLDataWin.h"
-#include "simulator/design_table.h"
+#include "simulator/simulator_design.h"
 #include "support/fake_messages.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "simulator/design_table.h"
+#include "simulator/simulator_design.h"
 
 #include "simulator/model/variants.h"
 
@@ -14,23 +14,10 @@ const WindowDesign& simulatorWindowDesign()
         .minHeight = 568,
         .maxWidth = 700,
         .maxHeight = 768,
-        .resizeable = true,
         .values =
             {
-                {"Type", 0},
-                {"HasCloseButton", true},
-                {"HasMaximizeButton", true},
-                {"HasMinimizeButton", true},
-                {"HasFullScreenButton", false},
-                {"Composite", false},
-                {"MacProcID", 0},
-                {"FullScreen", false},
-                {"DefaultLocation", 0},
                 // Created hidden: start-up or the Windows menu shows it.
                 {"Visible", false},
-                {"HasBackgroundColor", false},
-                {"BackgroundColor", Color{0xFFFFFF}},
-                {"MenuBarVisible", true},
                 {"LiveResize", false},
             },
     };

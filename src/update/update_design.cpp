@@ -1,4 +1,4 @@
-#include "update/UpDateWin.h"
+#include "update/update_design.h"
 
 namespace vantrel {
 
@@ -12,22 +12,6 @@ const WindowDesign& updateWindowDesign()
         .minHeight = 350,
         .maxWidth = 1000,
         .maxHeight = 1000,
-        .resizeable = true,
-        .values =
-            {
-                {"Type", 0},
-                {"HasCloseButton", true},
-                {"HasMaximizeButton", true},
-                {"HasMinimizeButton", true},
-                {"HasFullScreenButton", false},
-                {"Composite", false},
-                {"FullScreen", false},
-                {"DefaultLocation", 0},
-                // Constructing the window shows it.
-                {"Visible", true},
-                {"HasBackgroundColor", false},
-                {"MenuBarVisible", true},
-            },
     };
     return design;
 }

@@ -1,6 +1,6 @@
 // The simulator window's design table: its controls, their order, parents,
 // pages, geometry and the design keys each row lists.
-#include "simulator/design_table.h"
+#include "simulator/simulator_design.h"
 
 #include <gtest/gtest.h>
 
@@ -384,9 +384,11 @@ TEST(SimulatorDesignTable, WindowDesignValues)
     EXPECT_EQ(w.maxHeight, 768);
     EXPECT_TRUE(w.resizeable);
 
+    const DesignValues values(w);
     auto value = [&](std::string_view key) -> DesignScalar {
-        auto it = std::find_if(w.values.begin(), w.values.end(), [&](const DesignValue& v) { return v.key == key; });
-        if (it == w.values.end()) {
+        const auto& all = values.all();
+        auto it = std::find_if(all.begin(), all.end(), [&](const DesignValue& v) { return v.key == key; });
+        if (it == all.end()) {
             ADD_FAILURE() << "window lacks " << key;
             return DesignScalar{};
         }
