@@ -10,8 +10,6 @@ class AboutWin : public Form {
 public:
     explicit AboutWin(BrowserService& browser);
 
-    static constexpr const char* kCopyrightLine = "Copyright (c) Quillmarsh. All rights reserved.";
-
     void Layout();
     void CreateControls();
     void _CreateControls0();

@@ -16,9 +16,6 @@ public:
     SplashWin(TimerService& timers, BrowserService& browser, std::function<void()> secondStage);
     ~SplashWin() override;
 
-    // The copyright line written when the window opens.
-    static constexpr const char* kCopyrightLine = "Copyright (c) Quillmarsh. All rights reserved.";
-
     void Layout();
     void CreateControls();
     void _CreateControls0();
