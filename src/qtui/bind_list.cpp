@@ -190,8 +190,14 @@ private:
             const bool given = !field.empty() && field.back() != '%';
             const std::int64_t w = given ? truncToInt64(textToNumber(field)) : 0;
             if (given && w > 0) {
+                const int width = static_cast<int>(std::min<std::int64_t>(w, 100000));
+                // The header's smallest section width comes from the font in
+                // use (wider with some desktops' default fonts) and would widen
+                // a narrower design column.
+                if (width < header->minimumSectionSize())
+                    header->setMinimumSectionSize(width);
                 header->setSectionResizeMode(col, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
-                header->resizeSection(col, static_cast<int>(std::min<std::int64_t>(w, 100000)));
+                header->resizeSection(col, width);
             } else {
                 header->setSectionResizeMode(col, QHeaderView::Stretch);
             }

@@ -39,5 +39,19 @@ TEST_F(Binder, ListUpdatesTouchOnlyWhatChanged)
     EXPECT_EQ(table->rowCount(), 0);
 }
 
+// The header's smallest section width grows with the font; a design width
+// below it stays the design's, at any font size.
+TEST_F(Binder, ListColumnsKeepDesignWidthsUnderALargeFont)
+{
+    for (const int size : {9, 13, 24, 40}) {
+        build({row(Kind::ListBox, "List1", 10, 10, 300, 100, "A\tB\tC",
+                   {{"ColumnCount", 3}, {"ColumnWidths", "12,30,"}, {"HasHeader", true}, {"FontSize", size}})});
+        auto* header = w<QTableWidget>("List1")->horizontalHeader();
+        EXPECT_EQ(header->sectionSize(0), 12) << "font size " << size;
+        EXPECT_EQ(header->sectionSize(1), 30) << "font size " << size;
+        EXPECT_EQ(header->sectionResizeMode(2), QHeaderView::Stretch) << "font size " << size;
+    }
+}
+
 } // namespace
 } // namespace vantrel
