@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   python3
+  fontconfig fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell
 )
 missing=()
 for p in "${packages[@]}"; do

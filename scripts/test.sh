@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless: the full build with the Qt
-# tests and benchmark smoke runs, the core and Qt tests again under
+# tests and benchmark smoke runs, the Qt tests again with each of four
+# default fonts, the core and Qt tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
 # fuzz target.
 set -euo pipefail
@@ -11,6 +12,22 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The widget tests again with each default font that common desktops have: a
+# test that holds only with this machine's font fails here, not on a user's
+# machine.
+mkdir -p build/fonts
+for family in "DejaVu Sans" "Noto Sans" "Liberation Sans" "Cantarell"; do
+  conf="$PWD/build/fonts/${family// /-}.conf"
+  printf '%s\n' '<?xml version="1.0"?>' '<!DOCTYPE fontconfig SYSTEM "fonts.dtd">' \
+    '<fontconfig><include>/etc/fonts/fonts.conf</include>' \
+    "<alias binding=\"strong\"><family>sans-serif</family><prefer><family>$family</family></prefer></alias></fontconfig>" \
+    >"$conf"
+  used=$(FONTCONFIG_FILE="$conf" fc-match -f '%{family[0]}' sans-serif)
+  [ "$used" = "$family" ] || { echo "the default font should be $family; fontconfig gives $used" >&2; exit 1; }
+  echo "Widget tests with $family as the default font"
+  FONTCONFIG_FILE="$conf" ctest --test-dir build -L qt --output-on-failure -j"$jobs"
+done
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_BENCH=OFF -DVANTREL_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"

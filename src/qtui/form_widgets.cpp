@@ -82,6 +82,7 @@ void LabelWidget::setLabelText(const QString& text)
         return;
     setText(text);
     fit();
+    emit drawingChanged();
 }
 
 void LabelWidget::resizeEvent(QResizeEvent* event)
@@ -135,6 +136,129 @@ void LabelWidget::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && onPress)
         onPress();
+}
+
+void LabelWidget::moveEvent(QMoveEvent* event)
+{
+    QLabel::moveEvent(event);
+    emit drawingChanged();
+}
+
+void LabelWidget::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    emit drawingChanged();
+}
+
+void LabelWidget::hideEvent(QHideEvent* event)
+{
+    QLabel::hideEvent(event);
+    emit drawingChanged();
+}
+
+void LabelWidget::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        emit drawingChanged();
+}
+
+bool LabelWidget::isBracketFrame(const QString& text)
+{
+    if (text.size() < 3 || !text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
+        return false;
+    return std::all_of(text.begin() + 1, text.end() - 1, [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+void LabelWidget::frame(LabelWidget* inner)
+{
+    framed_.emplace_back(inner);
+    connect(inner, &LabelWidget::drawingChanged, this, qOverload<>(&QWidget::update));
+    update();
+}
+
+QImage LabelWidget::drawnText() const
+{
+    const qreal dpr = devicePixelRatioF();
+    QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    // As the label draws a plain text, without the window's background: what
+    // the image holds is the text's ink. (Drawn here, not rendered by the
+    // label, because it is wanted while the label is being painted.)
+    QPainter painter(&image);
+    painter.setFont(font());
+    QStyleOption option;
+    option.initFrom(this);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(&painter, room, static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          option.palette, isEnabled(), text(), foregroundRole());
+    return image;
+}
+
+namespace {
+
+// The runs of columns of `image` that hold ink, in device pixels.
+std::vector<std::pair<int, int>> inkColumns(const QImage& image)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qAlpha(image.pixel(x, y)) > 0;
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+} // namespace
+
+int LabelWidget::frameSpread() const
+{
+    if (framed_.empty() || !isBracketFrame(text()))
+        return 0;
+    const QImage own = drawnText();
+    const auto brackets = inkColumns(own);
+    if (brackets.size() < 2)
+        return 0;
+    const qreal dpr = own.devicePixelRatio();
+    // Two pixels of background on either side of the text inside.
+    const int clearance = static_cast<int>(std::ceil(2 * dpr));
+    int spread = 0;
+    for (const auto& inner : framed_) {
+        if (!inner || inner->isHidden() || inner->text().isEmpty())
+            continue;
+        const auto ink = inkColumns(inner->drawnText());
+        if (ink.empty())
+            continue;
+        const int offset = qRound((inner->mapTo(window(), QPoint()) - mapTo(window(), QPoint())).x() * dpr);
+        const int clearLeft = ink.front().first + offset - brackets.front().second - 1;
+        const int clearRight = brackets.back().first - (ink.back().second + offset) - 1;
+        spread = std::max({spread, clearance - clearLeft, clearance - clearRight});
+    }
+    return spread;
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event)
+{
+    const int spread = frameSpread();
+    if (spread <= 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The text as drawn, cut after the opening bracket's ink; each part moves
+    // out by the spread, so the pair stays centred where the text centres it.
+    const QImage own = drawnText();
+    const int split = inkColumns(own).front().second + 1;
+    const qreal dpr = own.devicePixelRatio();
+    QPainter painter(this);
+    painter.drawImage(QPointF(-spread / dpr, 0), own, QRectF(0, 0, split, own.height()));
+    painter.drawImage(QPointF((split + spread) / dpr, 0), own, QRectF(split, 0, own.width() - split, own.height()));
 }
 
 // ---- LineWidget -----------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <QTabBar>
 #include <QValidator>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 
@@ -54,13 +56,37 @@ public:
     void fit();
     std::function<void()> onPress;
 
+    // Whether `text` is an opening bracket, blanks and a closing bracket: a
+    // frame drawn around another label's text.
+    static bool isBracketFrame(const QString& text);
+    // Draws this label's brackets around `inner`, a label lying inside its
+    // rectangle. The blanks between them were measured in the design's font;
+    // with a wider font the text inside would reach the brackets, so they
+    // move apart, both alike, until each stands clear of its ink.
+    void frame(LabelWidget* inner);
+    // How far each bracket now stands out from where the text puts it, in
+    // device pixels.
+    int frameSpread() const;
+
+signals:
+    // What the label draws has changed: its text, font, place or visibility.
+    void drawingChanged();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool fits(const QFont& font) const;
+    // The text as the label draws it, without a background, in device pixels.
+    QImage drawnText() const;
     QFont design_;
+    std::vector<QPointer<LabelWidget>> framed_;
 };
 
 // A one-line text field. A text written by code shows from its first

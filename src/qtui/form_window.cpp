@@ -1,6 +1,7 @@
 #include "qtui/form_window.h"
 
 #include "qtui/action_scope.h"
+#include "qtui/form_widgets.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -99,6 +100,29 @@ void FormWindow::build(QMenuBar* menuBar)
     form_->setObserver([this](Control* c, What what, int row, int col) { onModelChange(c, what, row, col); });
     applySizeLimits();
     syncAll();
+    frameBracketedLabels();
+}
+
+// A label of brackets around blanks frames the labels that lie inside its
+// rectangle (the brackets of a code, say): it keeps its brackets clear of
+// their text in whatever font the desktop has.
+void FormWindow::frameBracketedLabels()
+{
+    for (const auto& outer : entries_) {
+        auto* brackets = qobject_cast<LabelWidget*>(outer.binding->widget());
+        if (!brackets || !LabelWidget::isBracketFrame(brackets->text()))
+            continue;
+        const Rect frame = form_->placedRect(outer.binding->control());
+        for (const auto& inner : entries_) {
+            auto* label = qobject_cast<LabelWidget*>(inner.binding->widget());
+            if (!label || label == brackets)
+                continue;
+            const Rect r = form_->placedRect(inner.binding->control());
+            if (r.left >= frame.left && r.top >= frame.top && r.left + r.width <= frame.left + frame.width &&
+                r.top + r.height <= frame.top + frame.height)
+                brackets->frame(label);
+        }
+    }
 }
 
 QWidget* FormWindow::widget(std::string_view name) const

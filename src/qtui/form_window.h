@@ -82,6 +82,7 @@ private:
     };
 
     void build(QMenuBar* menuBar);
+    void frameBracketedLabels();
     Entry* entryFor(const Control* control);
 
     // BindingHost

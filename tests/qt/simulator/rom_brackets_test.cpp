@@ -1,0 +1,126 @@
+// The bracketed ROM code as the real widgets draw it: whatever the default
+// font, the code's ink stands clear of both brackets, and the pair stays
+// centred where the design centres it.
+#include "qtui/form_window.h"
+#include "simulator/CBPLLDataWin.h"
+#include "simulator/model/variants.h"
+#include "support/fake_messages.h"
+#include "support/gui_input.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using testing::FakeMessages;
+using namespace vantrel::testing;
+
+// The runs of columns that hold ink in a strip of the window, in device
+// pixels from the strip's left edge: any pixel unlike the strip's background.
+std::vector<std::pair<int, int>> inkRuns(const QImage& strip, QRgb background)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < strip.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < strip.height() && !ink; ++y)
+            ink = strip.pixel(x, y) != background;
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// The colour most pixels of `image` have.
+QRgb background(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+               return a.second < b.second;
+           })->first;
+}
+
+class RomBrackets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        win.show();
+        ASSERT_TRUE(waitExposed(&view));
+    }
+
+    // The strip of the window where the brackets and the code stand: the
+    // brackets' own rectangle.
+    QImage strip() const
+    {
+        const Rect r = win.placedRect(win.StaticText81());
+        return view.content()->grab(QRect(r.left, r.top, r.width, r.height)).toImage();
+    }
+
+    FakeMessages messages;
+    CBPLLDataWin win{messages};
+    FormWindow view{win, messages};
+};
+
+TEST_F(RomBrackets, CodeStandsClearOfBothBracketsOnEveryRomChannel)
+{
+    const Rect brackets = win.placedRect(win.StaticText81());
+    const Rect code = win.placedRect(win.StaticText80());
+    ASSERT_EQ(brackets.left + brackets.width / 2, code.left + code.width / 2) << "the design centres both alike";
+    const double centre = brackets.width / 2.0; // in the strip
+
+    int roads = 0;
+    const auto& rows = win.PopupMenu1().rows();
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const variants::Variant* v = variants::find(rows[static_cast<std::size_t>(row)]);
+        if (!v || v->rom == variants::RomConversion::NoRom)
+            continue;
+        win.PopupMenu1().setSelectedRow(row);
+        for (const bool tx : {true, false}) {
+            if (!tx && !v->rxTable)
+                continue;
+            (tx ? win.RadioButton5() : win.RadioButton6()).setValue(true);
+            for (int channel = 1; channel <= 40; ++channel) {
+                win.PopupMenu8().setSelectedRow(channel - 1);
+                const std::string road = std::string(v->name) + (tx ? " TX" : " RX") + " channel " +
+                                         std::to_string(channel) + " code " + win.StaticText80().text();
+                ASSERT_TRUE(win.StaticText81().visible()) << road;
+                ASSERT_FALSE(win.StaticText80().text().empty()) << road;
+                ++roads;
+
+                const QImage image = strip();
+                const double dpr = image.devicePixelRatio();
+                const auto runs = inkRuns(image, background(image));
+                // A bracket, at least one run of code ink, a bracket.
+                ASSERT_GE(runs.size(), 3u) << road << ": the code's ink meets a bracket";
+                EXPECT_TRUE(runs.front().first > 0 && runs.back().second < image.width() - 1)
+                    << road << ": a bracket is cut at the edge of its label";
+                const int clearLeft = runs[1].first - runs.front().second - 1;
+                const int clearRight = runs.back().first - runs[runs.size() - 2].second - 1;
+                // Two pixels at scale 1; at a fractional scale, where widgets
+                // stand on rounded device pixels, two of those at least.
+                const int clearance = static_cast<int>(2 * dpr);
+                EXPECT_GE(clearLeft, clearance) << road << ": clear pixels between '(' and the code";
+                EXPECT_GE(clearRight, clearance) << road << ": clear pixels between the code and ')'";
+                const double pairCentre = (runs.front().first + runs.back().second + 1) / 2.0 / dpr;
+                EXPECT_NEAR(pairCentre, centre, 1.0) << road << ": the brackets stay centred";
+            }
+        }
+    }
+    EXPECT_GT(roads, 0);
+}
+
+} // namespace
+} // namespace vantrel
