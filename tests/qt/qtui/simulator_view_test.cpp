@@ -91,10 +91,12 @@ TEST_F(SimulatorView, ShowsTheFirstOfThreeTabs)
 
 TEST_F(SimulatorView, PopupsAndChoicesShowTheirDesignState)
 {
+    // The widget shows every row of the window's popup, in its order.
     auto* variants = view.widgetAs<QComboBox>("PopupMenu1");
-    ASSERT_EQ(variants->count(), 32);
-    EXPECT_EQ(variants->itemText(0), "Choose a PLL type...");
-    EXPECT_EQ(variants->itemText(31), "uPD2824");
+    const auto& rows = win.PopupMenu1().rows();
+    ASSERT_EQ(variants->count(), static_cast<int>(rows.size()));
+    for (int i = 0; i < variants->count(); ++i)
+        EXPECT_EQ(variants->itemText(i).toStdString(), rows[static_cast<std::size_t>(i)]) << "row " << i;
     EXPECT_EQ(variants->currentIndex(), 0);
     EXPECT_TRUE(variants->isEnabled());
 
