@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -61,6 +62,8 @@ struct NoteCase {
     std::vector<std::string> sections;
     int breaks;
 };
+
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << "row " << c.row << " " << c.text; }
 
 std::vector<NoteCase> noteCases()
 {

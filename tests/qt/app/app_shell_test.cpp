@@ -33,6 +33,7 @@
 #include <csignal>
 
 #include <set>
+#include <ostream>
 
 using namespace vantrel;
 
@@ -367,6 +368,8 @@ struct WindowsItemCase {
     bool (*isItsClass)(const Form*);
 };
 
+void PrintTo(const WindowsItemCase& c, std::ostream* os) { *os << c.item; }
+
 template <class T> bool isA(const Form* f) { return dynamic_cast<const T*>(f) != nullptr; }
 
 class WindowsItems : public Shell, public ::testing::WithParamInterface<WindowsItemCase> {};
@@ -410,6 +413,8 @@ struct FieldShortcutCase {
     Qt::Key key;
     const char* effect; // "check", "window", "about", "browser", "quit"
 };
+
+void PrintTo(const FieldShortcutCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldShortcuts : public Shell, public ::testing::WithParamInterface<FieldShortcutCase> {
 protected:
