@@ -14,8 +14,8 @@
 
 namespace vantrel::testing_freq {
 
-// A window whose fourteen handlers are unbound, so each method can be run on
-// its own over label texts a test sets.
+// A window whose handlers are all unbound, so each method can be run on its
+// own over label texts a test sets.
 class MethodFixture : public ::testing::Test {
 protected:
     testing::FakeMessages messages;
@@ -23,12 +23,10 @@ protected:
 
     void SetUp() override
     {
-        for (auto name : {"TabPanel1", "PopupMenu2", "PopupMenu3", "PopupMenu8", "PopupMenu1"})
-            w.get<Control>(name).bind(Event::Change, {});
-        w.Slider1().bind(Event::ValueChanged, {});
-        for (auto name : {"RadioButton1", "RadioButton2", "PushButton2", "PushButton3", "CheckBox1", "PushButton5",
-                          "RadioButton5", "RadioButton6"})
-            w.get<Control>(name).bind(Event::Action, {});
+        for (const auto& c : w.controls())
+            for (Event e : {Event::Change, Event::Action, Event::ValueChanged, Event::MouseDown})
+                if (c->hasHandler(e))
+                    c->bind(e, {});
     }
 
     // Shows `text` as the variant, adding a row for a text that is no variant.
