@@ -11,6 +11,7 @@
 #include "tools/NcodeConverterWin.h"
 #include "tools/PLLdataBaseWin.h"
 #include "update/UpDateWin.h"
+#include "support/popup_rows.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -428,7 +429,7 @@ protected:
         const char* name = "EditField1";
         if (GetParam().inSimulator) {
             auto& sim = shell->app().defaultSimulator();
-            sim.PopupMenu1().setSelectedRow(3);
+            sim.PopupMenu1().setSelectedRow(vantrel::testing::rowOf(sim.PopupMenu1(), "LC7120 (V1)"));
             sim.CheckBox1().setValue(true); // "Other...": the offset field takes typing
             view = simulatorView();
             name = "EditField2";

@@ -5,6 +5,7 @@
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/popup_rows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -180,7 +181,7 @@ TEST_F(SimulatorView, TabAndShiftTabLeaveTheCodeListAndArrowsMoveWithinIt)
     win.show();
     view.activateWindow();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &view; }));
-    win.PopupMenu1().setSelectedRow(3);
+    win.PopupMenu1().setSelectedRow(vantrel::testing::rowOf(win.PopupMenu1(), "LC7120 (V1)"));
     win.TabPanel1().setSelectedTab(2);
     QApplication::processEvents();
     auto* list = view.widgetAs<QTableWidget>("ListBox1");
