@@ -11,35 +11,11 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vantrel::testing_freq {
 
-inline const std::vector<std::string_view>& variantRows()
-{
-    static const std::vector<std::string_view> rows{
-        "Choose a PLL type...", "Cobra 25LTD", "Cobra 29LTD", "LC7120 (V1)", "LC7120 (V2)", "LC7130",
-        "LC7131 (AM)", "LC7131 (SSB)", "LC7132", "LC7135", "LC7136/LC7137", "MB8719 (Pin10 high)",
-        "MB8719 (Pin10 low)", "MC145106 (V1)", "MC145106 (V2)", "PLL02A (SSB)", "PLL02A (AM) 3 Crystal",
-        "PLL02A (AM) 2 Crystal", "SM5104", "TC9106", "TC9119", "uPD858 (SSB)", "uPD858 (AM) 3 Crystal",
-        "uPD858 (AM) 2 Crystal", "uPD861 (Binary) 3 Crystal V1", "uPD861 (Binary) 3 Crystal V2",
-        "uPD861 (Binary) 3 Crystal V3", "uPD861 (BCD/ROM) 2 Crystal", "uPD2814", "uPD2816 (AM)",
-        "uPD2816 (SSB)", "uPD2824"};
-    return rows;
-}
-
-// The variants with a transmit/receive pair of channel tables.
-inline bool hasTxRxPair(std::string_view text)
-{
-    for (std::string_view v : {"Cobra 25LTD", "Cobra 29LTD", "LC7120 (V1)", "LC7120 (V2)", "LC7130", "LC7131 (AM)",
-                               "LC7132", "LC7135", "LC7136/LC7137", "TC9106", "TC9119", "uPD2814", "uPD2816 (AM)"})
-        if (v == text)
-            return true;
-    return false;
-}
-
-// A window whose fourteen handlers are unbound, so each method can be run on
-// its own over label texts a test sets.
+// A window whose handlers are all unbound, so each method can be run on its
+// own over label texts a test sets.
 class MethodFixture : public ::testing::Test {
 protected:
     testing::FakeMessages messages;
@@ -47,12 +23,10 @@ protected:
 
     void SetUp() override
     {
-        for (auto name : {"TabPanel1", "PopupMenu2", "PopupMenu3", "PopupMenu8", "PopupMenu1"})
-            w.get<Control>(name).bind(Event::Change, {});
-        w.Slider1().bind(Event::ValueChanged, {});
-        for (auto name : {"RadioButton1", "RadioButton2", "PushButton2", "PushButton3", "CheckBox1", "PushButton5",
-                          "RadioButton5", "RadioButton6"})
-            w.get<Control>(name).bind(Event::Action, {});
+        for (const auto& c : w.controls())
+            for (Event e : {Event::Change, Event::Action, Event::ValueChanged, Event::MouseDown})
+                if (c->hasHandler(e))
+                    c->bind(e, {});
     }
 
     // Shows `text` as the variant, adding a row for a text that is no variant.
@@ -75,8 +49,8 @@ protected:
 
     void pickVariant(std::string_view text)
     {
-        const int row = testing::rowOf(variantRows(), text);
-        ASSERT_GE(row, 0) << text;
+        const int row = testing::rowOf(w.PopupMenu1(), text);
+        ASSERT_GE(row, 0) << "no variant popup row reads " << text;
         w.PopupMenu1().setSelectedRow(row);
     }
     void pickChannel(int channel) { w.PopupMenu8().setSelectedRow(channel - 1); }

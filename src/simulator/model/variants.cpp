@@ -36,7 +36,7 @@ constexpr std::string_view kLed3254Rx3345Tx = "3254-3342(RX), 3345-3433(TX), (ph
 constexpr SliderRange kAllEightBits{0, 255, 1};
 
 // In popup order; row 0 is the prompt.
-const std::array<Variant, kVariantRows> kTable{{
+const Variant kTable[] = {
     {
         .name = kPrompt,
         .diagram = NoVariant,
@@ -365,9 +365,11 @@ const std::array<Variant, kVariantRows> kTable{{
         .txSlider = SliderRange{91, 135, 1},
         .diagram = SingleIF,
     },
-}};
+};
 
 } // namespace
+
+std::span<const Variant> all() { return kTable; }
 
 const Variant* find(std::string_view text)
 {

@@ -6,6 +6,7 @@
 // the block diagram. The popup's rows are the table's names.
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vantrel {
@@ -131,10 +132,11 @@ struct Variant {
     unsigned diagram = FullDiagram; // Diagram flags
 };
 
-inline constexpr int kVariantRows = 32;
-
 // Row 0, the prompt: no variant chosen.
 inline constexpr std::string_view kPrompt = "Choose a PLL type...";
+
+// Every row, in popup order, the prompt first.
+std::span<const Variant> all();
 
 // The variant whose name equals `text` exactly, or nullptr.
 const Variant* find(std::string_view text);

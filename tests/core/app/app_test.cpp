@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -283,6 +284,8 @@ struct UnreadCase {
     bool readFails;
 };
 
+void PrintTo(const UnreadCase& c, std::ostream* os) { *os << c.name; }
+
 class UnreadFile : public AppRoads, public ::testing::WithParamInterface<UnreadCase> {
 protected:
     void SetUp() override
@@ -357,17 +360,12 @@ TEST_F(AppRoads, TheTableBindsTwentySevenNamesInOrder)
         "WebTunerhaus", "TunerhausTunerhausForum", "FileAboutthisprogram", "FilePrint", "FileSavejpeg",
         "WebTheVorlexonYouTube", "WebTheVorlexWebsite"};
     start();
-    const auto& table = App::handlerTable();
-    ASSERT_EQ(table.size(), 27u);
-    ASSERT_EQ(items.size(), 27u);
-    EXPECT_EQ(table.front()->name, "WindowsCBPLLData");
-    EXPECT_EQ(table[10]->name, "EditClear");
-    EXPECT_EQ(table[22]->name, "FileAboutthisprogram");
-    EXPECT_EQ(table.back()->name, "WebTheVorlexWebsite");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(table[i]->name, items[i]) << "position " << i + 1;
-        EXPECT_TRUE(MenuBar1().hasApplicationHandler(items[i])) << items[i];
-    }
+    std::vector<std::string> bound;
+    for (const auto* e : App::handlerTable())
+        bound.emplace_back(e->name);
+    EXPECT_EQ(bound, items);
+    for (const auto& name : items)
+        EXPECT_TRUE(MenuBar1().hasApplicationHandler(name)) << name;
 }
 
 TEST_F(AppRoads, TheEnablingPassEnablesItsFourteenItems)
@@ -395,15 +393,56 @@ TEST_F(AppRoads, TheEnablingPassEnablesItsFourteenItems)
     }
 }
 
+// The items of the menu table whose command opens a web page, with the
+// address each opens.
+std::map<std::string, std::string> webPageRows()
+{
+    std::map<std::string, std::string> rows;
+    for (const auto& row : menuEntries())
+        if (!row.webPage.empty())
+            rows.emplace(row.name, row.webPage);
+    return rows;
+}
+
+TEST(WebPageTable, TheMenuOpensTheseNineAddresses)
+{
+    const std::map<std::string, std::string> expected{
+        {"WebGotoTheTunerhauswebsite", "https://www.quillmarsh.example/vantrel/"},
+        {"TunerhausBrowseComponentDatabase", "https://www.tunerhaus.example/components/"},
+        {"TunerhausBrowseModificationsSection", "https://www.tunerhaus.example/modifications/"},
+        {"TunerhausBrowseAlignmentsSection", "https://www.tunerhaus.example/alignments/"},
+        {"TunerhausTunerhausForum", "https://www.tunerhaus.example/forum/"},
+        {"WebTheVorlexWebsite", "https://www.vorlex.example/"},
+        {"WebTheVorlexonYouTube", "https://video.vorlex.example/channel/"},
+        {"WebDonate5", "https://www.quillmarsh.example/vantrel/donate/"},
+        {"HelpOnlineHelp", "https://www.quillmarsh.example/vantrel/help/"}};
+    const auto pages = webPageRows();
+    EXPECT_EQ(pages, expected);
+    std::set<std::string> addresses;
+    for (const auto& [item, address] : pages)
+        addresses.insert(address);
+    EXPECT_EQ(addresses.size(), pages.size()) << "two items open one address";
+    EXPECT_EQ(addresses.count(kHomePageAddress), 0u);
+}
+
+// An item and the address its row names.
 struct PageCase {
-    const char* item;
-    const char* address;
+    std::string item;
+    std::string address;
 };
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.item; }
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.item << " -> " << c.address; }
+
+std::vector<PageCase> pageCases()
+{
+    std::vector<PageCase> cases;
+    for (const auto& [item, address] : webPageRows())
+        cases.push_back({item, address});
+    return cases;
+}
 
 class WebPages : public AppRoads, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(WebPages, EachItemOpensItsFixedAddress)
+TEST_P(WebPages, EachItemOpensItsAddress)
 {
     start();
     app->menuCommand(GetParam().item);
@@ -413,27 +452,8 @@ TEST_P(WebPages, EachItemOpensItsFixedAddress)
     EXPECT_EQ(browser.opened[0].rfind("https://", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, WebPages,
-    ::testing::Values(PageCase{"WebGotoTheTunerhauswebsite", "https://www.quillmarsh.example/vantrel/"},
-                      PageCase{"HelpOnlineHelp", "https://www.quillmarsh.example/vantrel/help/"},
-                      PageCase{"WebDonate5", "https://www.quillmarsh.example/vantrel/donate/"},
-                      PageCase{"TunerhausBrowseComponentDatabase", "https://www.tunerhaus.example/components/"},
-                      PageCase{"TunerhausBrowseModificationsSection", "https://www.tunerhaus.example/modifications/"},
-                      PageCase{"TunerhausBrowseAlignmentsSection", "https://www.tunerhaus.example/alignments/"},
-                      PageCase{"TunerhausTunerhausForum", "https://www.tunerhaus.example/forum/"},
-                      PageCase{"WebTheVorlexWebsite", "https://www.vorlex.example/"},
-                      PageCase{"WebTheVorlexonYouTube", "https://video.vorlex.example/channel/"}));
-
-TEST(WebPageTable, NineDistinctAddresses)
-{
-    std::set<std::string_view> addresses;
-    for (const auto& row : menuEntries())
-        if (!row.webPage.empty())
-            addresses.insert(row.webPage);
-    EXPECT_EQ(addresses.size(), 9u);
-    EXPECT_EQ(addresses.count(kHomePageAddress), 0u);
-}
+INSTANTIATE_TEST_SUITE_P(Items, WebPages, ::testing::ValuesIn(pageCases()),
+                         [](const auto& info) { return info.param.item; });
 
 TEST_F(AppRoads, WindowsMenuMakesANewWindowEachTime)
 {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <ostream>
 
 using namespace vantrel;
 using vantrel::testing::bytes;
@@ -23,6 +24,8 @@ struct NumberCase {
     std::string bits;  // DecimalToBinary
     std::string ascii; // DecimalToAscii
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.value; }
 
 class NumberTexts : public ::testing::TestWithParam<NumberCase> {};
 
@@ -52,6 +55,8 @@ struct DecodeCase {
     std::string text;
     std::int64_t value;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << (c.text.size() > 40 ? std::to_string(c.text.size()) + " bytes" : ::testing::PrintToString(c.text)) << " -> " << c.value; }
 
 class BitTextsRead : public ::testing::TestWithParam<DecodeCase> {};
 TEST_P(BitTextsRead, AnythingButZeroIsASetBit)
@@ -99,6 +104,8 @@ struct LengthCase {
     std::string prefix;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << "length " << c.length; }
+
 class FieldLengths : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(FieldLengths, PrefixIsThreeBigEndianCharactersAndTheFieldReadsBack)
@@ -132,6 +139,8 @@ struct NthCase {
     std::int64_t n;
     std::string expected;
 };
+
+void PrintTo(const NthCase& c, std::ostream* os) { *os << "field " << c.n << " of " << ::testing::PrintToString(c.record); }
 
 class NthField : public ::testing::TestWithParam<NthCase> {};
 TEST_P(NthField, Reads)

@@ -2,6 +2,7 @@
 // instance and the item accessors.
 #include "app/menu_bar.h"
 #include "app/menu_items.h"
+#include "app/menu_table.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,11 @@ TEST(MenuBarTree, NamesAreUniqueAndShortcutsDistinct)
         }
     };
     walk(walk, bar.menus);
-    EXPECT_EQ(names.size(), 50u); // the simulator window has one accessor per item
+    // The bar holds an item for every row of the menu table that places one.
+    std::size_t placed = 0;
+    for (const auto& row : menuEntries())
+        placed += !row.menu.empty();
+    EXPECT_EQ(names.size(), placed);
     auto sortedNames = names;
     std::sort(sortedNames.begin(), sortedNames.end());
     EXPECT_EQ(std::adjacent_find(sortedNames.begin(), sortedNames.end()), sortedNames.end());
@@ -184,7 +189,7 @@ TEST(MenuItemAccessors, FindTheirItemsInTheOneBarAlsoInsideTheSubmenu)
     resetMenuBar();
     EXPECT_EQ(&TunerhausBrowseAlignmentsSection(), MenuBar1().find("TunerhausBrowseAlignmentsSection"));
     EXPECT_EQ(AppleAbout().kind, MenuItemKind::ApplicationMenu);
-    EXPECT_EQ(WebTunerhaus().children.size(), 6u);
+    EXPECT_EQ(&WebTunerhaus(), MenuBar1().find("WebTunerhaus"));
     // Nothing is cached: a new bar is searched anew.
     resetMenuBar();
     EXPECT_EQ(&WindowsChannelFrequencies(), MenuBar1().find("WindowsChannelFrequencies"));

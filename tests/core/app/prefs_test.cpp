@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <ostream>
 
 using namespace vantrel;
 using vantrel::testing::bytes;
@@ -92,6 +93,8 @@ struct ReadCase {
     std::string record; // what ReadPreffs gives
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
 class ReadPreffsCases : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadPreffsCases, GivesTheStoredRecordOrNothing)
@@ -140,6 +143,8 @@ struct StoredCase {
     bool readFails;
     bool unread; // what ReadStoredPrefs says
 };
+
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.what; }
 
 class StoredPrefsCases : public ::testing::TestWithParam<StoredCase> {};
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -278,6 +279,8 @@ struct WindowDefault {
     const char* key;
     DesignScalar value;
 };
+
+void PrintTo(const WindowDefault& c, std::ostream* os) { *os << c.key; }
 
 class WindowDefaults : public ::testing::TestWithParam<WindowDefault> {};
 

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 using namespace vantrel;
 
@@ -19,6 +20,8 @@ struct DispatchCase {
     bool frontIsOther;
     std::vector<std::string> expectedRuns;
 };
+
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.what; }
 
 class Dispatch : public ::testing::TestWithParam<DispatchCase> {};
 

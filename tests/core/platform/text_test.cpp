@@ -15,6 +15,8 @@ struct NumberText {
     const char* text;
 };
 
+void PrintTo(const NumberText& c, std::ostream* os) { *os << ::testing::PrintToString(c.value) << " -> \"" << c.text << "\""; }
+
 class NumberToText : public ::testing::TestWithParam<NumberText> {};
 
 TEST_P(NumberToText, SevenSignificantDigitsNoExponent)

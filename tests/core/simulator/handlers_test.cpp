@@ -8,6 +8,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -208,6 +209,8 @@ struct CodeListCase {
     const char* variant;
     std::vector<CodeRow> rows;
 };
+
+void PrintTo(const CodeListCase& c, std::ostream* os) { *os << c.variant; }
 
 class CodeList : public UserFixture, public ::testing::WithParamInterface<CodeListCase> {};
 

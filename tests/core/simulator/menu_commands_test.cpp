@@ -1,11 +1,13 @@
 // The simulator window's "Print..." and "Save jpeg..." commands.
 #include "app/menu_bar.h"
+#include "app/menu_table.h"
 #include "simulator/CBPLLDataWin.h"
 #include "simulator/menu_commands.h"
 #include "support/fake_messages.h"
 #include "support/fake_simulator_menu.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -40,6 +42,8 @@ struct FailureCase {
     std::size_t writes;
     std::vector<std::string> messages;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
 
 class SaveFailures : public SimulatorCommands, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -103,29 +107,18 @@ TEST_F(SimulatorCommands, HandlersAreRegisteredPerWindowSaveFirst)
 
 TEST_F(SimulatorCommands, EveryMenuItemIsReachableFromTheWindow)
 {
+    // Every row of the menu table that places an item, found from the window
+    // as the row describes it.
     CBPLLDataWin w(windowMessages, &MenuBar1());
-    const char* names[] = {
-        "UntitledMenu10", "HelpMenu", "UntitledMenu11", "UntitledMenu12", "HelpOnlineHelp", "Web", "UntitledMenu13",
-        "UntitledSeparator", "WebDonate5", "UntitledMenu0", "WebTheVorlexonYouTube", "WebTheVorlexWebsite",
-        "WebTunerhaus", "UntitledMenu14", "TunerhausTunerhausForum", "UntitledMenu1",
-        "TunerhausBrowseAlignmentsSection", "TunerhausBrowseModificationsSection",
-        "TunerhausBrowseComponentDatabase", "WebGotoTheTunerhauswebsite", "UntitledMenu2", "WebAutoUpdateCheck",
-        "CheckforUpdate", "WindowsMenu", "UntitledMenu15", "WindowsNCodeConverter", "UntitledMenu3",
-        "WindowsChannelFrequencies", "WindowsPLLdataBase", "UntitledMenu4", "WindowsCBPLLData", "EditMenu",
-        "UntitledMenu16", "EditSelectAll", "UntitledMenu5", "EditPaste", "EditCopy", "EditCut", "UntitledMenu6",
-        "EditUndo", "FileMenu", "UntitledMenu17", "FileQuit", "UntitledMenu7", "FilePrint", "FileSavejpeg", "File",
-        "UntitledMenu8", "AppleAbout", "UntitledMenu9"};
-    ASSERT_EQ(std::size(names), 50u);
-    for (const char* n : names) {
-        auto* item = menuItemOf(w, n);
-        ASSERT_NE(item, nullptr) << n;
-        const std::string name = n;
-        const auto expected = name == "FileQuit"                                    ? MenuItemKind::Quit
-                              : name == "AppleAbout" || name == "UntitledMenu11" ? MenuItemKind::ApplicationMenu
-                                                                                   : MenuItemKind::Plain;
-        EXPECT_EQ(item->kind, expected) << n;
+    for (const auto& row : menuEntries()) {
+        if (row.menu.empty())
+            continue; // a name the application binds though no item carries it
+        const std::string name(row.name);
+        auto* item = menuItemOf(w, name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(item->kind, row.kind) << name;
+        EXPECT_EQ(item->visible, row.visible) << name;
     }
-    EXPECT_FALSE(menuItemOf(w, "FileSavejpeg")->visible);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -347,6 +348,8 @@ struct PinRow {
     int firstLeft;
     int top;
 };
+
+void PrintTo(const PinRow& c, std::ostream* os) { *os << "StaticText" << c.firstNumber << " onward in " << c.parent; }
 
 class PinRowColumns : public ::testing::TestWithParam<PinRow> {};
 

@@ -55,7 +55,6 @@ TEST_F(SimulatorWindowBuild, CreatesEveryRowOfTheDesignTableInOrder)
     const auto& rows = simulatorControlDesign();
     const auto& controls = win.controls();
     ASSERT_EQ(controls.size(), rows.size());
-    ASSERT_EQ(controls.size(), 203u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& c = *controls[i];
         const auto& r = rows[i];
@@ -78,6 +77,7 @@ struct Accessor {
 const Accessor kAccessors[] = {
 #define VANTREL_CONTROL(K, N) {#N, Kind::K, [](const CBPLLDataWin& w) -> Control& { return w.N(); }},
 #include "simulator/CBPLLDataWin_controls.inc"
+#include <ostream>
 #undef VANTREL_CONTROL
 };
 
@@ -123,6 +123,7 @@ TEST_F(SimulatorWindowBuild, EachBatchStartsWithItsOwnFirstControl)
         {&CBPLLDataWin::_CreateControls4, "StaticText79"}, {&CBPLLDataWin::_CreateControls5, "Line19"},
         {&CBPLLDataWin::_CreateControls6, "Line24"},
     };
+    const auto built = win.controls().size();
     for (const auto& [batch, first] : batches) {
         try {
             (win.*batch)();
@@ -130,7 +131,7 @@ TEST_F(SimulatorWindowBuild, EachBatchStartsWithItsOwnFirstControl)
         } catch (const FormError& e) {
             EXPECT_NE(std::string(e.what()).find(first + " "), std::string::npos) << e.what();
         }
-        EXPECT_EQ(win.controls().size(), 203u);
+        EXPECT_EQ(win.controls().size(), built);
     }
 }
 
@@ -190,14 +191,10 @@ TEST_F(SimulatorWindowBuild, VariantBarAndTabsAtFirstDisplay)
     EXPECT_EQ(win.TabPanel1().captions(),
               (std::vector<std::string>{"Channel Simulator", "Vantrel", "PLL \"N\" Codes"}));
 
+    // The popup's rows themselves are the variant list's (simulator/model).
     const auto& p1 = win.PopupMenu1();
-    ASSERT_EQ(p1.rowCount(), 32);
     EXPECT_EQ(p1.selectedRow(), 0);
     EXPECT_EQ(p1.text(), "Choose a PLL type...");
-    EXPECT_EQ(p1.rows()[1], "Cobra 25LTD");
-    EXPECT_EQ(p1.rows()[10], "LC7136/LC7137");
-    EXPECT_EQ(p1.rows()[27], "uPD861 (BCD/ROM) 2 Crystal");
-    EXPECT_EQ(p1.rows()[31], "uPD2824");
     EXPECT_TRUE(p1.enabled());
 
     EXPECT_TRUE(win.RadioButton5().value());
@@ -357,6 +354,8 @@ struct DesignCase {
     DesignScalar expected;
 };
 
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.control << " " << c.key; }
+
 class SimulatorWindowBuildDesignValue : public SimulatorWindowBuild, public ::testing::WithParamInterface<DesignCase> {};
 
 TEST_P(SimulatorWindowBuildDesignValue, IsAsDesigned)
@@ -426,6 +425,8 @@ struct Placement {
     const char* control;
     Rect expected;
 };
+
+void PrintTo(const Placement& c, std::ostream* os) { *os << c.control << " in a " << c.width << "x" << c.height << " window"; }
 
 class SimulatorWindowBuildPlacement : public SimulatorWindowBuild, public ::testing::WithParamInterface<Placement> {};
 

@@ -190,28 +190,16 @@ TEST(ChannelChart, NewWindowBeforeItOpens)
         EXPECT_EQ(w.get<RadioButton>(plan.button).value(), std::string(plan.button) == "RadioButton5") << plan.button;
 }
 
+const tools_testing::Accessor<CBChannelFreqWin> kAccessors[] = {
+#define VANTREL_CONTROL(K, N) {#N, Kind::K, [](const CBChannelFreqWin& w) -> Control& { return w.N(); }},
+#include "tools/CBChannelFreqWin_controls.inc"
+#undef VANTREL_CONTROL
+};
+
 TEST(ChannelChart, ControlsInCreationOrderWithTheirKinds)
 {
     CBChannelFreqWin w;
-    const std::vector<std::string> order = {
-        "StaticText13", "StaticText55", "GroupBox1",    "StaticText6",  "PopupMenu1",   "GroupBox2",
-        "StaticText7",  "StaticText15", "RadioButton1", "RadioButton4", "StaticText1",  "RadioButton3",
-        "StaticText2",  "RadioButton5", "StaticText3",  "RadioButton2", "StaticText4",  "RadioButton6",
-        "StaticText5",  "RadioButton7", "Separator1",   "Separator2",   "Separator3",   "Separator4",
-        "DisclosureTriangle1", "StaticText8", "ListBox1",
-    };
-    std::vector<std::string> names;
-    for (const auto& c : w.controls())
-        names.push_back(c->name());
-    EXPECT_EQ(names, order);
-    // Every accessor finds its control as its kind.
-    EXPECT_NO_THROW({
-        w.StaticText13(); w.StaticText55(); w.GroupBox1(); w.StaticText6(); w.PopupMenu1(); w.GroupBox2();
-        w.StaticText7(); w.StaticText15(); w.RadioButton1(); w.RadioButton4(); w.StaticText1(); w.RadioButton3();
-        w.StaticText2(); w.RadioButton5(); w.StaticText3(); w.RadioButton2(); w.StaticText4(); w.RadioButton6();
-        w.StaticText5(); w.RadioButton7(); w.Separator1(); w.Separator2(); w.Separator3(); w.Separator4();
-        w.DisclosureTriangle1(); w.StaticText8(); w.ListBox1();
-    });
+    tools_testing::expectAccessorsInCreationOrder<CBChannelFreqWin>(w, kAccessors);
     EXPECT_THROW(w.get<Label>("PopupMenu1"), FormError);
 }
 

@@ -1,11 +1,14 @@
 #include "tools/PLLdataBaseWin.h"
 #include "tools/database_notes.h"
+#include "support/case_names.h"
+#include "support/popup_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -56,58 +59,59 @@ std::string sections(const std::vector<std::string>& parts)
 }
 
 struct NoteCase {
-    int row;
     const char* text;
     std::vector<std::string> sections;
     int breaks;
 };
 
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.text; }
+
 std::vector<NoteCase> noteCases()
 {
     return {
-        {0, "Choose a PLL type...", {}, 0},
-        {1, "Cobra 25LTD", {kSM5126B, kFccRom, kInverted, kRomType}, 13},
-        {2, "Cobra 29LTD", {kCobra29, kRomType}, 9},
-        {3, "HD42853", {kCobra29, kRomType}, 9},
-        {4, "KM5624", {kCobra29, kRomType}, 9},
-        {5, "LC7120", {kRomType, kSelectable}, 3},
-        {6, "LC7130", {kLC7130, kFccRom, kRomType}, 12},
-        {7, "LC7131", {kLC7130, kFccRom, kRomType}, 12},
-        {8, "LC7135", {kLC7130, kFirst22, kRomType}, 12},
-        {9, "LC7136", {kLC7130, kUkRom, kRomType}, 12},
-        {10, "LC7137", {kLC7130, kUkRom, kRomType}, 12},
-        {11, "MB8719", {kMB8719}, 4},
-        {12, "MB8733", {kMB8733}, 4},
-        {13, "MB8734", {kMB8719, kPin10High}, 7},
-        {14, "MC145104", {kMC145104}, 5},
-        {15, "MC145106", {kMC145106}, 6},
-        {16, "MC145107", {kMC145107}, 4},
-        {17, "MC145109", {kMC145109}, 6},
-        {18, "MM55104", {kMC145104}, 5},
-        {19, "MM55106", {kMC145106}, 6},
-        {20, "MM55107", {kMC145107}, 4},
-        {21, "MM55116", {kMC145106}, 6},
-        {22, "MM55126", {kMC145106}, 6},
-        {23, "MN6040", {kMC145109}, 6},
-        {24, "MN6040A", {kMC145104}, 5},
-        {25, "PLL01A", {}, 0},
-        {26, "PLL02A", {kMC145109}, 6},
-        {27, "RCI8719", {kMB8719, kPin10Reports}, 7},
-        {28, "RCI145106", {kMC145106}, 6},
-        {29, "SM5104", {kMC145104}, 5},
-        {30, "SM5107", {kMC145107}, 4},
-        {31, "SM5109", {kMC145109}, 6},
-        {32, "SM5126A", {kMB8733, kRomType}, 7},
-        {33, "SM5126B", {kSM5126B, kCommonAnode, kRomType}, 10},
-        {34, "TC9100P", {kMC145109}, 6},
-        {35, "TC9106", {kSM5126B, kCommonAnode, kFccRom, kRomType}, 13},
-        {36, "TC9109P", {kMB8733, kRomType}, 7},
-        {37, "TC9119", {kSM5126B, kCommonAnode, kUkRom, kRomType}, 13},
-        {38, "UPD2814", {kCobra29, kRomType}, 9},
-        {39, "UPD2816", {kCobra29, kRomType}, 9},
-        {40, "uPD2824", {kRomType}, 0},
-        {41, "uPD858", {}, 0},
-        {42, "uPD861", {kBinaryOrRom}, 0},
+        {"Choose a PLL type...", {}, 0},
+        {"Cobra 25LTD", {kSM5126B, kFccRom, kInverted, kRomType}, 13},
+        {"Cobra 29LTD", {kCobra29, kRomType}, 9},
+        {"HD42853", {kCobra29, kRomType}, 9},
+        {"KM5624", {kCobra29, kRomType}, 9},
+        {"LC7120", {kRomType, kSelectable}, 3},
+        {"LC7130", {kLC7130, kFccRom, kRomType}, 12},
+        {"LC7131", {kLC7130, kFccRom, kRomType}, 12},
+        {"LC7135", {kLC7130, kFirst22, kRomType}, 12},
+        {"LC7136", {kLC7130, kUkRom, kRomType}, 12},
+        {"LC7137", {kLC7130, kUkRom, kRomType}, 12},
+        {"MB8719", {kMB8719}, 4},
+        {"MB8733", {kMB8733}, 4},
+        {"MB8734", {kMB8719, kPin10High}, 7},
+        {"MC145104", {kMC145104}, 5},
+        {"MC145106", {kMC145106}, 6},
+        {"MC145107", {kMC145107}, 4},
+        {"MC145109", {kMC145109}, 6},
+        {"MM55104", {kMC145104}, 5},
+        {"MM55106", {kMC145106}, 6},
+        {"MM55107", {kMC145107}, 4},
+        {"MM55116", {kMC145106}, 6},
+        {"MM55126", {kMC145106}, 6},
+        {"MN6040", {kMC145109}, 6},
+        {"MN6040A", {kMC145104}, 5},
+        {"PLL01A", {}, 0},
+        {"PLL02A", {kMC145109}, 6},
+        {"RCI8719", {kMB8719, kPin10Reports}, 7},
+        {"RCI145106", {kMC145106}, 6},
+        {"SM5104", {kMC145104}, 5},
+        {"SM5107", {kMC145107}, 4},
+        {"SM5109", {kMC145109}, 6},
+        {"SM5126A", {kMB8733, kRomType}, 7},
+        {"SM5126B", {kSM5126B, kCommonAnode, kRomType}, 10},
+        {"TC9100P", {kMC145109}, 6},
+        {"TC9106", {kSM5126B, kCommonAnode, kFccRom, kRomType}, 13},
+        {"TC9109P", {kMB8733, kRomType}, 7},
+        {"TC9119", {kSM5126B, kCommonAnode, kUkRom, kRomType}, 13},
+        {"UPD2814", {kCobra29, kRomType}, 9},
+        {"UPD2816", {kCobra29, kRomType}, 9},
+        {"uPD2824", {kRomType}, 0},
+        {"uPD858", {}, 0},
+        {"uPD861", {kBinaryOrRom}, 0},
     };
 }
 
@@ -117,10 +121,12 @@ TEST_P(ChipNotes, ChoosingTheRowWritesItsNote)
 {
     const auto& c = GetParam();
     PLLdataBaseWin win;
-    ASSERT_EQ(win.PopupMenu1().rows()[static_cast<std::size_t>(c.row)], c.text);
+    const int row = testing::rowOf(win.PopupMenu1(), c.text);
+    ASSERT_GE(row, 0) << "no popup row " << c.text;
     // Start from another chip so that a cleared label shows.
-    win.PopupMenu1().setSelectedRow(c.row == 13 ? 27 : 13);
-    win.PopupMenu1().setSelectedRow(c.row);
+    const char* other = c.text == std::string("MB8734") ? "RCI8719" : "MB8734";
+    win.PopupMenu1().setSelectedRow(testing::rowOf(win.PopupMenu1(), other));
+    win.PopupMenu1().setSelectedRow(row);
     const std::string& note = win.StaticText2().text();
     EXPECT_EQ(note, sections(c.sections));
     EXPECT_EQ(std::count(note.begin(), note.end(), '\r'), c.breaks);
@@ -134,14 +140,26 @@ TEST_P(ChipNotes, ChoosingTheRowWritesItsNote)
 TEST_P(ChipNotes, RunningTwiceGivesTheSameText)
 {
     PLLdataBaseWin win;
-    win.PopupMenu1().setSelectedRow(GetParam().row);
+    win.PopupMenu1().setSelectedRow(testing::rowOf(win.PopupMenu1(), GetParam().text));
     const std::string first = win.StaticText2().text();
     win.DisplayNotes();
     win.DisplayNotes();
     EXPECT_EQ(win.StaticText2().text(), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, ChipNotes, ::testing::ValuesIn(noteCases()));
+INSTANTIATE_TEST_SUITE_P(EveryRow, ChipNotes, ::testing::ValuesIn(noteCases()),
+                         [](const auto& info) { return testing::caseName(info.param.text); });
+
+TEST(ChipNotesTable, EveryPopupRowHasItsNoteOnce)
+{
+    PLLdataBaseWin win;
+    std::vector<std::string> popupRows = win.PopupMenu1().rows(), noted;
+    for (const auto& c : noteCases())
+        noted.emplace_back(c.text);
+    std::sort(popupRows.begin(), popupRows.end());
+    std::sort(noted.begin(), noted.end());
+    EXPECT_EQ(noted, popupRows);
+}
 
 TEST(ChipNotesText, LengthsOfTheLongAndOddNotes)
 {
@@ -187,7 +205,7 @@ TEST(ChipNotesText, TextsOutsideTheRowsHaveNoNote)
 TEST(ChipNotesText, ATextOutsideTheRowsKeepsTheLabel)
 {
     PLLdataBaseWin win;
-    win.PopupMenu1().setSelectedRow(13);
+    win.PopupMenu1().setSelectedRow(testing::rowOf(win.PopupMenu1(), "MB8734"));
     const std::string before = win.StaticText2().text();
     ASSERT_FALSE(before.empty());
     win.PopupMenu1().addRow("");
@@ -198,11 +216,11 @@ TEST(ChipNotesText, ATextOutsideTheRowsKeepsTheLabel)
 TEST(ChipNotesText, EmptyNoteRowsClearTheLabel)
 {
     PLLdataBaseWin win;
-    for (int row : {0, 25, 41}) {
-        win.PopupMenu1().setSelectedRow(1);
+    for (const char* chip : {"Choose a PLL type...", "PLL01A", "uPD858"}) {
+        win.PopupMenu1().setSelectedRow(testing::rowOf(win.PopupMenu1(), "Cobra 25LTD"));
         ASSERT_FALSE(win.StaticText2().text().empty());
-        win.PopupMenu1().setSelectedRow(row);
-        EXPECT_EQ(win.StaticText2().text(), "") << row;
+        win.PopupMenu1().setSelectedRow(testing::rowOf(win.PopupMenu1(), chip));
+        EXPECT_EQ(win.StaticText2().text(), "") << chip;
     }
 }
 

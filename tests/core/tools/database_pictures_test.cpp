@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -16,6 +17,8 @@ struct ChipFile {
     const char* chip;
     const char* file;
 };
+
+void PrintTo(const ChipFile& c, std::ostream* os) { *os << c.chip << " -> " << c.file; }
 
 // Every chip row with the drawing of its pin layout, written out by hand.
 const ChipFile kChipFiles[] = {

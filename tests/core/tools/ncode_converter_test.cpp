@@ -185,19 +185,16 @@ TEST(NcodeConverter, NewWindow)
     EXPECT_EQ(w.StaticText54().text().substr(0, 6), "Note:\r");
 }
 
+const tools_testing::Accessor<NcodeConverterWin> kAccessors[] = {
+#define VANTREL_CONTROL(K, N) {#N, Kind::K, [](const NcodeConverterWin& w) -> Control& { return w.N(); }},
+#include "tools/NcodeConverterWin_controls.inc"
+#undef VANTREL_CONTROL
+};
+
 TEST(NcodeConverter, ControlsInCreationOrderWithTheirKinds)
 {
     NcodeConverterWin w;
-    std::vector<std::string> names;
-    for (const auto& c : w.controls())
-        names.push_back(c->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"EditField1", "StaticText14", "StaticText52", "StaticText53",
-                                               "StaticText54", "PushButton1", "GroupBox1", "RadioButton1",
-                                               "RadioButton2", "RadioButton3", "EditField2", "EditField3"}));
-    EXPECT_NO_THROW({
-        w.EditField1(); w.StaticText14(); w.StaticText52(); w.StaticText53(); w.StaticText54(); w.PushButton1();
-        w.GroupBox1(); w.RadioButton1(); w.RadioButton2(); w.RadioButton3(); w.EditField2(); w.EditField3();
-    });
+    tools_testing::expectAccessorsInCreationOrder<NcodeConverterWin>(w, kAccessors);
     // The three source buttons form one group.
     for (const char* button : kSourceButton)
         EXPECT_EQ(w.get<RadioButton>(button).parentName(), "GroupBox1");

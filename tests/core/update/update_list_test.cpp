@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -20,6 +21,8 @@ struct FramingCase {
     std::string reply;
     std::string list;
 };
+
+void PrintTo(const FramingCase& c, std::ostream* os) { *os << c.name; }
 
 class ListTextTest : public ::testing::TestWithParam<FramingCase> {};
 
@@ -53,6 +56,8 @@ struct LengthCase {
     bool headerComplete;
     std::string body; // what follows the header, when it is complete
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
 class DeclaredLengthTest : public ::testing::TestWithParam<LengthCase> {};
 
@@ -96,6 +101,8 @@ struct NoLengthCase {
     std::string reply;
     LengthState state;
 };
+
+void PrintTo(const NoLengthCase& c, std::ostream* os) { *os << c.name; }
 
 class NoUsableLengthTest : public ::testing::TestWithParam<NoLengthCase> {};
 
@@ -154,6 +161,8 @@ struct StatusCase {
     StatusState state;
     int code;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplyStatusTest : public ::testing::TestWithParam<StatusCase> {};
 
@@ -220,6 +229,8 @@ struct ParseCase {
     std::int64_t newest;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 class ParseTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTest, BlocksBecomeEntriesInListOrder)
@@ -265,6 +276,8 @@ struct VersionCase {
     const char* word;
     std::int64_t value;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.word)); }
 
 class VersionValueTest : public ::testing::TestWithParam<VersionCase> {};
 
@@ -326,6 +339,8 @@ struct Utf8Case {
     std::string text;
 };
 
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+
 class BytesToUtf8Test : public ::testing::TestWithParam<Utf8Case> {};
 
 TEST_P(BytesToUtf8Test, MalformedBytesBecomeReplacementCharacters)
@@ -352,6 +367,8 @@ struct AddressCase {
     const char* address;
     bool opens;
 };
+
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.address)); }
 
 class WebAddressTest : public ::testing::TestWithParam<AddressCase> {};
 

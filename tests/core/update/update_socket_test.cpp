@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -122,6 +123,8 @@ struct UrlCase {
     const char* host;
     const char* firstLine;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.url; }
 
 class UrlTest : public ::testing::TestWithParam<UrlCase> {};
 
@@ -242,6 +245,8 @@ struct StatusReplyCase {
     std::string reply;
     const char* message; // "" when the reply opens the update window
 };
+
+void PrintTo(const StatusReplyCase& c, std::ostream* os) { *os << c.name; }
 
 // Whatever the body holds, only a 2xx reply or one without a status line is
 // read as a list.
@@ -429,6 +434,8 @@ struct ErrorCase {
     int code;
     const char* message; // "" for none
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class SocketErrorTest : public UpdateSocketTest, public ::testing::WithParamInterface<ErrorCase> {};
 

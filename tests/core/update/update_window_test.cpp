@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -109,6 +110,8 @@ struct SizeCase {
     Rect group1, group2, description, instructions;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class UpDateWinSizeTest : public UpDateWinTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(UpDateWinSizeTest, AnchoredControlsFollowTheWindow)
@@ -204,6 +207,8 @@ struct DownloadCase {
     const char* address;
     bool opens;
 };
+
+void PrintTo(const DownloadCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.address)); }
 
 class DownloadTest : public UpDateWinTest, public ::testing::WithParamInterface<DownloadCase> {};
 

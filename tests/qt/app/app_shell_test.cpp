@@ -11,6 +11,7 @@
 #include "tools/NcodeConverterWin.h"
 #include "tools/PLLdataBaseWin.h"
 #include "update/UpDateWin.h"
+#include "support/popup_rows.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,6 +34,7 @@
 #include <csignal>
 
 #include <set>
+#include <ostream>
 
 using namespace vantrel;
 
@@ -367,6 +369,8 @@ struct WindowsItemCase {
     bool (*isItsClass)(const Form*);
 };
 
+void PrintTo(const WindowsItemCase& c, std::ostream* os) { *os << c.item; }
+
 template <class T> bool isA(const Form* f) { return dynamic_cast<const T*>(f) != nullptr; }
 
 class WindowsItems : public Shell, public ::testing::WithParamInterface<WindowsItemCase> {};
@@ -411,6 +415,8 @@ struct FieldShortcutCase {
     const char* effect; // "check", "window", "about", "browser", "quit"
 };
 
+void PrintTo(const FieldShortcutCase& c, std::ostream* os) { *os << c.name; }
+
 class FieldShortcuts : public Shell, public ::testing::WithParamInterface<FieldShortcutCase> {
 protected:
     // Opens the window of the case with its field focused and holding "123".
@@ -423,7 +429,7 @@ protected:
         const char* name = "EditField1";
         if (GetParam().inSimulator) {
             auto& sim = shell->app().defaultSimulator();
-            sim.PopupMenu1().setSelectedRow(3);
+            sim.PopupMenu1().setSelectedRow(vantrel::testing::rowOf(sim.PopupMenu1(), "LC7120 (V1)"));
             sim.CheckBox1().setValue(true); // "Other...": the offset field takes typing
             view = simulatorView();
             name = "EditField2";

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <ostream>
 
 using namespace vantrel;
 using namespace vantrel::shelltest;
@@ -174,6 +175,8 @@ struct BoxCase {
     std::function<void(AppShell&, FormWindow&)> ask;
     std::string message;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.window << (c.firstRun ? ", first run" : ""); }
 
 class ClosingUnderBoxTable : public ClosingUnderBox, public ::testing::WithParamInterface<BoxCase> {
 public:

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <ostream>
 
 using namespace vantrel;
 using namespace vantrel::shelltest;
@@ -71,6 +72,8 @@ struct UnreadableCase {
     std::string file;
     QFileDevice::Permissions permissions; // none: as written
 };
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnreadableFile : public Shell, public ::testing::WithParamInterface<UnreadableCase> {
 protected:

@@ -20,6 +20,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -127,6 +128,8 @@ struct AnchorCase {
     std::vector<DesignValue> locks;
     QRect grown; // after the window grows by 100 x 50
 };
+
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
 
 class Anchoring : public Binder, public ::testing::WithParamInterface<AnchorCase> {};
 

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <string>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -33,6 +34,8 @@ struct MirrorCase {
     std::function<void(Form&)> change;
     std::function<void(FormWindow&)> check;
 };
+
+void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
 
 class Mirror : public Binder, public ::testing::WithParamInterface<MirrorCase> {};
 
@@ -179,6 +182,8 @@ struct SilentCase {
     int runs = 1; // what the model itself raises
 };
 
+void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.name; }
+
 class Silent : public Binder, public ::testing::WithParamInterface<SilentCase> {};
 
 // The model's own events run; the widgets being updated add none.
@@ -241,6 +246,8 @@ struct ActionCase {
     std::function<void(FormWindow&)> act;
     std::function<void(Form&)> check;
 };
+
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
 
 class UserAction : public Binder, public ::testing::WithParamInterface<ActionCase> {};
 

@@ -5,6 +5,7 @@
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/popup_rows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -91,10 +92,12 @@ TEST_F(SimulatorView, ShowsTheFirstOfThreeTabs)
 
 TEST_F(SimulatorView, PopupsAndChoicesShowTheirDesignState)
 {
+    // The widget shows every row of the window's popup, in its order.
     auto* variants = view.widgetAs<QComboBox>("PopupMenu1");
-    ASSERT_EQ(variants->count(), 32);
-    EXPECT_EQ(variants->itemText(0), "Choose a PLL type...");
-    EXPECT_EQ(variants->itemText(31), "uPD2824");
+    const auto& rows = win.PopupMenu1().rows();
+    ASSERT_EQ(variants->count(), static_cast<int>(rows.size()));
+    for (int i = 0; i < variants->count(); ++i)
+        EXPECT_EQ(variants->itemText(i).toStdString(), rows[static_cast<std::size_t>(i)]) << "row " << i;
     EXPECT_EQ(variants->currentIndex(), 0);
     EXPECT_TRUE(variants->isEnabled());
 
@@ -178,7 +181,7 @@ TEST_F(SimulatorView, TabAndShiftTabLeaveTheCodeListAndArrowsMoveWithinIt)
     win.show();
     view.activateWindow();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &view; }));
-    win.PopupMenu1().setSelectedRow(3);
+    win.PopupMenu1().setSelectedRow(vantrel::testing::rowOf(win.PopupMenu1(), "LC7120 (V1)"));
     win.TabPanel1().setSelectedTab(2);
     QApplication::processEvents();
     auto* list = view.widgetAs<QTableWidget>("ListBox1");

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -174,6 +175,8 @@ struct TabCase {
     bool movesFocus;
     const char* textAfter;
 };
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
 
 class TabInATextArea : public Binder, public ::testing::WithParamInterface<TabCase> {};
 

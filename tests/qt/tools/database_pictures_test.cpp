@@ -140,7 +140,8 @@ TEST(ShippedPictures, EveryPictureTheWindowNamesIsInTheResources)
         win.PopupMenu1().setSelectedRow(row);
         named.insert(win.Canvas1().backdrop());
     }
-    EXPECT_EQ(named.size(), 15u);
+    // Every drawing the application ships is some chip's, and no chip names another.
+    EXPECT_EQ(named, std::set<std::string>(pinoutPictureFiles().begin(), pinoutPictureFiles().end()));
     for (const auto& name : named) {
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/") + QString::fromStdString(name))) << name;
         EXPECT_FALSE(loadPicture(name).isNull()) << name;

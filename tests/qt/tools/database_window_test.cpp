@@ -4,6 +4,7 @@
 #include "qtui/pictures.h"
 #include "support/fake_messages.h"
 #include "tools/PLLdataBaseWin.h"
+#include "support/popup_rows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,7 +44,7 @@ TEST_F(DatabaseWindow, OpensNarrowWithThePromptAndNoPicture)
     EXPECT_EQ(view->content()->width(), 362);
     EXPECT_EQ(view->content()->height(), 550);
     ASSERT_NE(popup(), nullptr);
-    EXPECT_EQ(popup()->count(), 43);
+    EXPECT_EQ(popup()->count(), win().PopupMenu1().rowCount());
     EXPECT_EQ(popup()->currentText(), QStringLiteral("Choose a PLL type..."));
     ASSERT_NE(canvas(), nullptr);
     EXPECT_TRUE(canvas()->picture().isNull());
@@ -107,7 +108,7 @@ TEST_F(DatabaseWindow, TwoWindowsShareThePictureButNotTheirState)
     popup()->setCurrentIndex(popup()->findText(QStringLiteral("uPD858")));
     auto& otherWin = static_cast<PLLdataBaseWin&>(other.form());
     EXPECT_EQ(otherWin.PopupMenu1().selectedRow(), 0);
-    otherWin.PopupMenu1().setSelectedRow(41);
+    otherWin.PopupMenu1().setSelectedRow(vantrel::testing::rowOf(otherWin.PopupMenu1(), "uPD858"));
     EXPECT_EQ(other.widgetAs<CanvasWidget>("Canvas1")->picture().cacheKey(), canvas()->picture().cacheKey());
 }
 

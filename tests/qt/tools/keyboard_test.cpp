@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -35,6 +36,8 @@ struct TabOrderCase {
     Names forwards;
     Names backwards;
 };
+
+void PrintTo(const TabOrderCase& c, std::ostream* os) { *os << c.name << (c.widened ? ", widened" : ""); }
 
 std::unique_ptr<Form> chart() { return std::make_unique<CBChannelFreqWin>(); }
 std::unique_ptr<Form> database() { return std::make_unique<PLLdataBaseWin>(); }

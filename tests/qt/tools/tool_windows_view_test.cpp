@@ -21,6 +21,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -152,6 +153,8 @@ struct ResultCase {
     const char* expected;
     bool mustFit;
 };
+
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.typedIn << " \"" << c.typed << "\" -> " << c.field; }
 
 class ConverterResult : public ::testing::TestWithParam<ResultCase> {};
 

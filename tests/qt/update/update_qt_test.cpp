@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -195,6 +196,8 @@ struct CurrentCase {
     QByteArray list;
 };
 
+void PrintTo(const CurrentCase& c, std::ostream* os) { *os << c.name; }
+
 class CurrentListTest : public UpdateQtTest, public ::testing::WithParamInterface<CurrentCase> {};
 
 TEST_P(CurrentListTest, EqualOrOlderListGivesTheMessage)
@@ -219,6 +222,8 @@ struct StatusCase {
     bool close; // the server closes after the reply; otherwise it holds the connection open
     const char* message;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 
 class StatusTest : public UpdateQtTest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -256,6 +261,8 @@ struct EndCase {
     End end;
     const char* message; // "" when the reply opens the update window
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplyEndTest : public UpdateQtTest, public ::testing::WithParamInterface<EndCase> {};
 

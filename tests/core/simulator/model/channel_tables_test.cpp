@@ -1,6 +1,7 @@
 // The 23 channel-to-N tables: the N of every channel, the follow-up builder,
 // and what a channel outside 1 to 40 does.
 #include "support/ncode_fixture.h"
+#include <ostream>
 
 namespace vantrel::testing_ncode {
 namespace {
@@ -21,6 +22,8 @@ struct Table {
     FollowUp followUp;
     int at22, at23, at24, at25, at40; // literal N texts the rule must give
 };
+
+void PrintTo(const Table& c, std::ostream* os) { *os << c.name; }
 
 const Table kTables[] = {
     {"N91to135inBCD", &CBPLLDataWin::N91to135inBCD, 91, 1, false, BcdRow, 117, 120, 118, 119, 135},

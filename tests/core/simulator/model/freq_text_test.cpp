@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -14,6 +15,8 @@ struct MHzCase {
     const char* formed; // eight-character text
     const char* fixed;  // after the decimal-point fix-up
 };
+
+void PrintTo(const MHzCase& c, std::ostream* os) { *os << c.value << " MHz"; }
 
 class EightCharMHz : public ::testing::TestWithParam<MHzCase> {};
 

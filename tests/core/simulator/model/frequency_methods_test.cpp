@@ -1,9 +1,11 @@
 // The frequency methods run one at a time over label texts set by the test.
 #include "support/freq_fixture.h"
+#include "support/variant_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -22,6 +24,8 @@ struct DownmixCase {
     bool fiveKHz;
     bool twoPointFiveKHz;
 };
+
+void PrintTo(const DownmixCase& c, std::ostream* os) { *os << c.variant << (c.tx ? " TX" : " RX") << ", N \"" << c.n << "\""; }
 
 class Downmix : public MethodFixture, public ::testing::WithParamInterface<DownmixCase> {};
 
@@ -126,6 +130,8 @@ struct VcoCase {
     bool offsetControlsEnabled;
 };
 
+void PrintTo(const VcoCase& c, std::ostream* os) { *os << c.variant << ", D " << c.downmix << ", O " << c.offset; }
+
 class Vco : public MethodFixture, public ::testing::WithParamInterface<VcoCase> {};
 
 TEST_P(Vco, RuleOfVariant)
@@ -224,6 +230,8 @@ struct RxIFCase {
     const char* rxIF;
 };
 
+void PrintTo(const RxIFCase& c, std::ostream* os) { *os << c.variant << ", I.F. oscillator \"" << c.ifOsc << "\""; }
+
 class FirstRxIF : public MethodFixture, public ::testing::WithParamInterface<RxIFCase> {};
 
 TEST_P(FirstRxIF, LiteralOrCopyOfTheIFOscillator)
@@ -239,43 +247,53 @@ TEST_P(FirstRxIF, LiteralOrCopyOfTheIFOscillator)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FirstRxIF,
-                         ::testing::Values(RxIFCase{"Choose a PLL type...", "", ""},
-                                           RxIFCase{"Cobra 29LTD", "10.240", "10.695"},
-                                           RxIFCase{"LC7120 (V2)", "10.240", "9.785"},
-                                           RxIFCase{"LC7136/LC7137", "10.240464", "10.69548"},
-                                           RxIFCase{"TC9119", "10.240464", "10.69548"},
-                                           // The SSB chip keeps the copy, unlike its AM sibling.
-                                           RxIFCase{"LC7131 (SSB)", "10.695", "10.695"},
-                                           RxIFCase{"LC7131 (AM)", "10.240", "10.695"},
-                                           RxIFCase{"MB8719 (Pin10 high)", "7.800", "7.800"},
-                                           RxIFCase{"TC9106", "10.6975", "10.695"},
-                                           RxIFCase{"uPD2824", "9.785", "9.785"},
-                                           RxIFCase{"No such chip", "11.275", "11.275"},
-                                           // The remaining variants: the pair variants' literals and
-                                           // the others' copy of an I.F. oscillator they do not preset.
-                                           RxIFCase{"Cobra 25LTD", "10.6975", "10.695"},
-                                           RxIFCase{"LC7120 (V1)", "10.6975", "10.695"},
-                                           RxIFCase{"LC7130", "10.6975", "10.695"},
-                                           RxIFCase{"LC7132", "10.6975", "10.695"},
-                                           RxIFCase{"LC7135", "10.6975", "10.695"},
-                                           RxIFCase{"uPD2814", "10.6975", "10.695"},
-                                           RxIFCase{"uPD2816 (AM)", "10.6975", "10.695"},
-                                           RxIFCase{"MB8719 (Pin10 low)", "10.6975", "10.6975"},
-                                           RxIFCase{"MC145106 (V1)", "10.6975", "10.6975"},
-                                           RxIFCase{"MC145106 (V2)", "10.6975", "10.6975"},
-                                           RxIFCase{"PLL02A (SSB)", "10.6975", "10.6975"},
-                                           RxIFCase{"PLL02A (AM) 3 Crystal", "10.6975", "10.6975"},
-                                           RxIFCase{"PLL02A (AM) 2 Crystal", "10.6975", "10.6975"},
-                                           RxIFCase{"SM5104", "10.6975", "10.6975"},
-                                           RxIFCase{"uPD858 (SSB)", "10.6975", "10.6975"},
-                                           RxIFCase{"uPD858 (AM) 3 Crystal", "10.6975", "10.6975"},
-                                           RxIFCase{"uPD858 (AM) 2 Crystal", "10.6975", "10.6975"},
-                                           RxIFCase{"uPD861 (Binary) 3 Crystal V1", "10.6975", "10.6975"},
-                                           RxIFCase{"uPD861 (Binary) 3 Crystal V2", "10.6975", "10.6975"},
-                                           RxIFCase{"uPD861 (Binary) 3 Crystal V3", "10.6975", "10.6975"},
-                                           RxIFCase{"uPD861 (BCD/ROM) 2 Crystal", "10.6975", "10.6975"},
-                                           RxIFCase{"uPD2816 (SSB)", "10.6975", "10.6975"}));
+// Every variant, the prompt and a text that is no row.
+const RxIFCase kRxIFs[] = {
+    {"Choose a PLL type...", "", ""},
+    {"Cobra 29LTD", "10.240", "10.695"},
+    {"LC7120 (V2)", "10.240", "9.785"},
+    {"LC7136/LC7137", "10.240464", "10.69548"},
+    {"TC9119", "10.240464", "10.69548"},
+    // The SSB chip keeps the copy, unlike its AM sibling.
+    {"LC7131 (SSB)", "10.695", "10.695"},
+    {"LC7131 (AM)", "10.240", "10.695"},
+    {"MB8719 (Pin10 high)", "7.800", "7.800"},
+    {"TC9106", "10.6975", "10.695"},
+    {"uPD2824", "9.785", "9.785"},
+    {"No such chip", "11.275", "11.275"},
+    // The remaining variants: the pair variants' literals and
+    // the others' copy of an I.F. oscillator they do not preset.
+    {"Cobra 25LTD", "10.6975", "10.695"},
+    {"LC7120 (V1)", "10.6975", "10.695"},
+    {"LC7130", "10.6975", "10.695"},
+    {"LC7132", "10.6975", "10.695"},
+    {"LC7135", "10.6975", "10.695"},
+    {"uPD2814", "10.6975", "10.695"},
+    {"uPD2816 (AM)", "10.6975", "10.695"},
+    {"MB8719 (Pin10 low)", "10.6975", "10.6975"},
+    {"MC145106 (V1)", "10.6975", "10.6975"},
+    {"MC145106 (V2)", "10.6975", "10.6975"},
+    {"PLL02A (SSB)", "10.6975", "10.6975"},
+    {"PLL02A (AM) 3 Crystal", "10.6975", "10.6975"},
+    {"PLL02A (AM) 2 Crystal", "10.6975", "10.6975"},
+    {"SM5104", "10.6975", "10.6975"},
+    {"uPD858 (SSB)", "10.6975", "10.6975"},
+    {"uPD858 (AM) 3 Crystal", "10.6975", "10.6975"},
+    {"uPD858 (AM) 2 Crystal", "10.6975", "10.6975"},
+    {"uPD861 (Binary) 3 Crystal V1", "10.6975", "10.6975"},
+    {"uPD861 (Binary) 3 Crystal V2", "10.6975", "10.6975"},
+    {"uPD861 (Binary) 3 Crystal V3", "10.6975", "10.6975"},
+    {"uPD861 (BCD/ROM) 2 Crystal", "10.6975", "10.6975"},
+    {"uPD2816 (SSB)", "10.6975", "10.6975"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FirstRxIF, ::testing::ValuesIn(kRxIFs));
+
+TEST(FirstRxIFTable, EveryVariantHasItsRow)
+{
+    testing::expectOneRowPerVariant(kRxIFs, [](const RxIFCase& c) { return c.variant; }, "the first receive IF table",
+                                    {"No such chip"});
+}
 
 // ---- Channel frequency calculator ----------------------------------------------------
 
@@ -288,6 +306,8 @@ struct CalcCase {
     const char* rxIF;
     const char* channel;
 };
+
+void PrintTo(const CalcCase& c, std::ostream* os) { *os << c.variant << (c.tx ? " TX" : " RX") << ", V \"" << c.vco << "\", M \"" << c.mixer << "\", I \"" << c.ifOsc << "\", R \"" << c.rxIF << "\""; }
 
 class Calculator : public MethodFixture, public ::testing::WithParamInterface<CalcCase> {};
 
@@ -338,6 +358,8 @@ struct PresetCase {
     int offsetRow;
     const char* reference;
 };
+
+void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.variant; }
 
 // Every variant's presets, in popup order.
 const PresetCase kPresets[] = {
@@ -408,7 +430,13 @@ TEST_P(Presets, ReadoutsRowsAndReference)
     EXPECT_TRUE(w.PopupMenu8().enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllVariants, Presets, ::testing::ValuesIn(kPresets));
+INSTANTIATE_TEST_SUITE_P(AllVariants, Presets, ::testing::ValuesIn(kPresets),
+                         [](const auto& info) { return testing::caseName(info.param.variant); });
+
+TEST(PresetsTable, EveryVariantHasItsPresets)
+{
+    testing::expectOneRowPerVariant(kPresets, [](const PresetCase& c) { return c.variant; }, "the presets table");
+}
 
 TEST_F(MethodFixture, PresetsOfNoVariantEmptyTheReadoutsAndDisable)
 {

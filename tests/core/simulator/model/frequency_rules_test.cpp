@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include "support/model_printers.h"
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -27,6 +29,8 @@ struct StepCase {
     const char* comparison;
     const char* divider;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.step) << (c.transmit ? " TX" : " RX"); }
 
 class StepOnASide : public ::testing::TestWithParam<StepCase> {};
 
@@ -64,6 +68,8 @@ struct DownmixCase {
     double mhz;
 };
 
+void PrintTo(const DownmixCase& c, std::ostream* os) { *os << c.count << " x " << ::testing::PrintToString(c.step); }
+
 class DownmixOfACount : public ::testing::TestWithParam<DownmixCase> {};
 
 TEST_P(DownmixOfACount, CountsTimesTheStep)
@@ -97,6 +103,8 @@ struct VcoCase {
     bool greysMixerCaption;
     bool usesOffset;
 };
+
+void PrintTo(const VcoCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.rule) << ", D " << c.downmix << ", O " << c.offset; }
 
 class VcoOfARule : public ::testing::TestWithParam<VcoCase> {};
 
@@ -144,6 +152,8 @@ struct OperandsCase {
     std::optional<Readout> right;
 };
 
+void PrintTo(const OperandsCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.rule); }
+
 class OperandsOfAChannelRule : public ::testing::TestWithParam<OperandsCase> {};
 
 TEST_P(OperandsOfAChannelRule, InTheOrderRead)
@@ -167,6 +177,8 @@ struct ChannelCase {
     double right;
     double channel;
 };
+
+void PrintTo(const ChannelCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.rule) << " over " << c.left << " and " << c.right; }
 
 class ChannelOfARule : public ::testing::TestWithParam<ChannelCase> {};
 

@@ -2,6 +2,8 @@
 // pin table it prepares, the note line, the transmit/receive pair, and the
 // hexadecimal read-out.
 #include "support/ncode_fixture.h"
+#include "support/variant_table.h"
+#include <ostream>
 
 namespace vantrel::testing_ncode {
 namespace {
@@ -64,6 +66,8 @@ struct VariantCase {
     const char* note; // nullptr: note line hidden
     Rom rom;
 };
+
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.variant; }
 
 const VariantCase kVariants[] = {
     {"Cobra 25LTD", 3345, 3403, 3254, 3312, NoFill, 0, 0, kNoteLed, LedCathode},
@@ -195,9 +199,13 @@ TEST_P(EveryVariant, TransmitChannel23) { check(23, false); }
 TEST_P(EveryVariant, ReceiveChannel1) { check(1, true); }
 TEST_P(EveryVariant, ReceiveChannel23) { check(23, true); }
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryVariant, ::testing::ValuesIn(kVariants), [](const auto& info) {
-    return "Row" + std::to_string(info.index + 1);
-});
+INSTANTIATE_TEST_SUITE_P(Table, EveryVariant, ::testing::ValuesIn(kVariants),
+                         [](const auto& info) { return testing::caseName(info.param.variant); });
+
+TEST(SelectionTable, EveryVariantHasItsRow)
+{
+    testing::expectOneRowPerVariant(kVariants, [](const VariantCase& c) { return c.variant; }, "the selection table");
+}
 
 TEST_F(Selection, PromptRowEmptiesThePinStatesAndKeepsTheCode)
 {
@@ -340,6 +348,8 @@ struct HexCase {
     const char* decimal;
     const char* hex;
 };
+
+void PrintTo(const HexCase& c, std::ostream* os) { *os << "N \"" << c.decimal << "\""; }
 
 class HexReadout : public NcodeWindow, public ::testing::WithParamInterface<HexCase> {};
 

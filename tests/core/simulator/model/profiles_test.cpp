@@ -1,8 +1,10 @@
 // Variant profiles: the range text, the coding mode and flags with the
 // bit-value row, and the programming pin numbers of every popup row.
 #include "support/ncode_fixture.h"
+#include "support/variant_table.h"
 
 #include <sstream>
+#include <ostream>
 
 namespace vantrel::testing_ncode {
 namespace {
@@ -18,6 +20,8 @@ struct Profile {
     bool internal;
     const char* pins; // pin texts of the filled columns, blank-separated
 };
+
+void PrintTo(const Profile& c, std::ostream* os) { *os << c.variant; }
 
 // Every row of the variant popup, in popup order.
 const Profile kProfiles[] = {
@@ -140,7 +144,12 @@ TEST_P(VariantProfile, PinNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPopupRow, VariantProfile, ::testing::ValuesIn(kProfiles),
-                         [](const auto& info) { return "Row" + std::to_string(info.index); });
+                         [](const auto& info) { return testing::caseName(info.param.variant); });
+
+TEST(ProfilesTable, EveryVariantHasItsProfile)
+{
+    testing::expectOneRowPerVariant(kProfiles, [](const Profile& c) { return c.variant; }, "the profiles table");
+}
 
 using ProfileSteps = NcodeWindow;
 

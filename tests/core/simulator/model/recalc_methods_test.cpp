@@ -1,12 +1,14 @@
 // Slider range, block diagram values and block diagram layout, each run on
 // its own over controls set by the test.
 #include "support/freq_fixture.h"
+#include "support/variant_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -22,6 +24,8 @@ struct RangeCase {
     int maximum;
     int lineStep;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.variant << (c.tx ? " TX" : " RX"); }
 
 class SliderRange : public MethodFixture, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -215,6 +219,8 @@ struct LayoutCase {
     const char* txCaption;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.variant; }
+
 class DiagramLayout : public MethodFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(DiagramLayout, BoxesLinesAndCaption)
@@ -246,57 +252,65 @@ TEST_P(DiagramLayout, BoxesLinesAndCaption)
     EXPECT_TRUE(w.Placard2().visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, DiagramLayout,
-    ::testing::Values(
-        LayoutCase{"Choose a PLL type...",
-                   {"Placard3", "Placard4", "Placard5", "Placard6", "Placard7", "Placard8", "Placard9", "Placard10",
-                    "GroupBox16", "StaticText121", "StaticText122", "StaticText123", "StaticText124", "Line3", "Line4",
-                    "Line10", "Line11", "Line12", "Line13", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20",
-                    "Line34", "Line35"},
-                   "TX Mixer"},
-        // No offset oscillator.
-        LayoutCase{"Cobra 25LTD", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"Cobra 29LTD", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        // No offset oscillator and a single receive I.F.
-        LayoutCase{"LC7131 (SSB)", {"Placard4", "StaticText123", "StaticText124", "Placard8", "Placard9", "Line4", "Line15", "Line17", "Line35"},
-                   "TX Mixer"},
-        // Transmit doubler.
-        LayoutCase{"LC7132",
-                   {"Placard4", "StaticText123", "StaticText124", "Placard7", "Line4", "Line13", "Placard10", "Line18", "Line19", "Line20"},
-                   "TX Doubler"},
-        LayoutCase{"LC7136/LC7137",
-                   {"Placard4", "StaticText123", "StaticText124", "Placard7", "Line4", "Line13", "Placard10", "Line18", "Line19", "Line20"},
-                   "TX Doubler"},
-        // Both receive I.F. outputs.
-        LayoutCase{"MB8719 (Pin10 high)", {}, "TX Mixer"}, LayoutCase{"MC145106 (V2)", {}, "TX Mixer"},
-        // Single receive I.F. with an offset oscillator.
-        LayoutCase{"uPD858 (SSB)", {"Placard8", "Placard9", "Line15", "Line17", "Line35"}, "TX Mixer"},
-        LayoutCase{"uPD2824", {"Placard8", "Placard9", "Line15", "Line17", "Line35"}, "TX Mixer"},
-        LayoutCase{"TC9119", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"uPD861 (BCD/ROM) 2 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        // The remaining variants, so that every row of the popup has its layout checked.
-        LayoutCase{"LC7120 (V1)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"LC7120 (V2)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"LC7130", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"LC7131 (AM)", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"LC7135", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"MB8719 (Pin10 low)", {}, "TX Mixer"}, LayoutCase{"MC145106 (V1)", {}, "TX Mixer"},
-        LayoutCase{"PLL02A (SSB)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"PLL02A (AM) 3 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"PLL02A (AM) 2 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"SM5104", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"TC9106", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"uPD858 (AM) 3 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"uPD858 (AM) 2 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"uPD861 (Binary) 3 Crystal V1", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"uPD861 (Binary) 3 Crystal V2", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"uPD861 (Binary) 3 Crystal V3", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"uPD2814", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"uPD2816 (AM)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
-        LayoutCase{"uPD2816 (SSB)", {"Placard8", "Placard9", "Line15", "Line17", "Line35"}, "TX Mixer"},
-        // A text that is no variant leaves the defaults.
-        LayoutCase{"No such chip", {"Placard10"}, "TX Mixer"}));
+// Every variant, the prompt and a text that is no row.
+const LayoutCase kLayouts[] = {
+    LayoutCase{"Choose a PLL type...",
+               {"Placard3", "Placard4", "Placard5", "Placard6", "Placard7", "Placard8", "Placard9", "Placard10",
+                "GroupBox16", "StaticText121", "StaticText122", "StaticText123", "StaticText124", "Line3", "Line4",
+                "Line10", "Line11", "Line12", "Line13", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20",
+                "Line34", "Line35"},
+               "TX Mixer"},
+    // No offset oscillator.
+    LayoutCase{"Cobra 25LTD", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"Cobra 29LTD", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    // No offset oscillator and a single receive I.F.
+    LayoutCase{"LC7131 (SSB)", {"Placard4", "StaticText123", "StaticText124", "Placard8", "Placard9", "Line4", "Line15", "Line17", "Line35"},
+               "TX Mixer"},
+    // Transmit doubler.
+    LayoutCase{"LC7132",
+               {"Placard4", "StaticText123", "StaticText124", "Placard7", "Line4", "Line13", "Placard10", "Line18", "Line19", "Line20"},
+               "TX Doubler"},
+    LayoutCase{"LC7136/LC7137",
+               {"Placard4", "StaticText123", "StaticText124", "Placard7", "Line4", "Line13", "Placard10", "Line18", "Line19", "Line20"},
+               "TX Doubler"},
+    // Both receive I.F. outputs.
+    LayoutCase{"MB8719 (Pin10 high)", {}, "TX Mixer"}, LayoutCase{"MC145106 (V2)", {}, "TX Mixer"},
+    // Single receive I.F. with an offset oscillator.
+    LayoutCase{"uPD858 (SSB)", {"Placard8", "Placard9", "Line15", "Line17", "Line35"}, "TX Mixer"},
+    LayoutCase{"uPD2824", {"Placard8", "Placard9", "Line15", "Line17", "Line35"}, "TX Mixer"},
+    LayoutCase{"TC9119", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"uPD861 (BCD/ROM) 2 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    // The remaining variants, so that every row of the popup has its layout checked.
+    LayoutCase{"LC7120 (V1)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"LC7120 (V2)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"LC7130", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"LC7131 (AM)", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"LC7135", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"MB8719 (Pin10 low)", {}, "TX Mixer"}, LayoutCase{"MC145106 (V1)", {}, "TX Mixer"},
+    LayoutCase{"PLL02A (SSB)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"PLL02A (AM) 3 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"PLL02A (AM) 2 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"SM5104", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"TC9106", {"Placard4", "StaticText123", "StaticText124", "Line4", "Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"uPD858 (AM) 3 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"uPD858 (AM) 2 Crystal", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"uPD861 (Binary) 3 Crystal V1", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"uPD861 (Binary) 3 Crystal V2", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"uPD861 (Binary) 3 Crystal V3", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"uPD2814", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"uPD2816 (AM)", {"Placard10", "Line18", "Line19", "Line20"}, "TX Mixer"},
+    LayoutCase{"uPD2816 (SSB)", {"Placard8", "Placard9", "Line15", "Line17", "Line35"}, "TX Mixer"},
+    // A text that is no variant leaves the defaults.
+    LayoutCase{"No such chip", {"Placard10"}, "TX Mixer"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Patterns, DiagramLayout, ::testing::ValuesIn(kLayouts));
+
+TEST(DiagramLayoutTable, EveryVariantHasItsLayout)
+{
+    testing::expectOneRowPerVariant(kLayouts, [](const LayoutCase& c) { return c.variant; }, "the layout table",
+                                    {"No such chip"});
+}
 
 TEST_F(MethodFixture, DiagramLayoutTransitions)
 {

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -20,6 +21,8 @@ struct VariantRangeCase {
     bool transmit;
     std::optional<SliderRange> range; // none: the view's codes decide
 };
+
+void PrintTo(const VariantRangeCase& c, std::ostream* os) { *os << c.variant << (c.transmit ? " TX" : " RX"); }
 
 class SliderRangeOfAVariant : public ::testing::TestWithParam<VariantRangeCase> {};
 
@@ -69,6 +72,8 @@ struct ViewCase {
     std::string_view caption;
     std::array<std::string_view, 6> weights;
 };
+
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << (c.binaryView ? "Binary view" : "BCD view"); }
 
 class SliderRangeOfAView : public ::testing::TestWithParam<ViewCase> {};
 

@@ -2,21 +2,21 @@
 // as a user's clicks arrive: the calculated channel frequency must be the
 // channel's frequency of the standard 40-channel table.
 #include "support/freq_fixture.h"
+#include "support/variant_table.h"
 
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
 namespace vantrel {
 namespace {
 
-using testing_freq::hasTxRxPair;
+using testing::everyVariantSide;
+using testing::VariantSide;
 using testing_freq::UserFixture;
-using testing_freq::variantRows;
 
 // The standard CB channel table, channel 1 first; channel 23 lies above 24 and 25.
 const char* const kStandardChannels[40] = {
@@ -29,26 +29,19 @@ const char* const kStandardChannels[40] = {
 // The UK band: 27.60125 MHz upward on a plain 10 kHz raster.
 double ukChannelMHz(int channel) { return 27.60125 + 0.01 * (channel - 1); }
 
-bool isUKBand(const std::string& variant) { return variant == "LC7136/LC7137" || variant == "TC9119"; }
-
-struct Side {
-    std::string variant;
-    bool tx;
-};
-
-std::vector<Side> allSides()
+bool isUKBand(const std::string& variant)
 {
-    std::vector<Side> sides;
-    for (std::size_t i = 1; i < variantRows().size(); ++i) {
-        std::string v(variantRows()[i]);
-        sides.push_back({v, true});
-        if (hasTxRxPair(v))
-            sides.push_back({v, false});
-    }
-    return sides;
+    const auto* v = variants::find(variant);
+    return v && v->step == variants::Step::UKBand;
 }
 
-class Sweep : public UserFixture, public ::testing::WithParamInterface<Side> {};
+bool hasTxRxPair(const std::string& variant)
+{
+    const auto* v = variants::find(variant);
+    return v && testing::hasTxRxPair(*v);
+}
+
+class Sweep : public UserFixture, public ::testing::WithParamInterface<VariantSide> {};
 
 TEST_P(Sweep, EveryChannelOnTheStandardTable)
 {
@@ -98,13 +91,40 @@ TEST_P(Sweep, RecalculationAgreesWithTheChannelRoad)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllVariants, Sweep, ::testing::ValuesIn(allSides()),
-                         [](const ::testing::TestParamInfo<Side>& info) {
-                             std::string name;
-                             for (char c : info.param.variant)
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name + (info.param.tx ? "_TX" : "_RX");
-                         });
+TEST_P(Sweep, ComparisonFrequencyIsTheReferenceOverTheDivider)
+{
+    // The block diagram's reference box, divided by the ratio its reference
+    // divider shows, gives the comparison frequency shown at both inputs of
+    // the phase detector; that text may stop at the seventh decimal of kHz.
+    const auto& side = GetParam();
+    pickVariant(side.variant);
+    if (!side.tx)
+        w.RadioButton6().setValue(true);
+    pickChannel(19);
+    pickTab(1);
+    const std::string reference = w.StaticText83().text();
+    const std::string divider = w.StaticText5().text();
+    const std::string comparison = w.StaticText118().text();
+    EXPECT_EQ(w.StaticText119().text(), comparison);
+
+    const std::string dividerPrefix = "(Divide by ";
+    ASSERT_EQ(divider.rfind(dividerPrefix, 0), 0u) << divider;
+    ASSERT_EQ(divider.back(), ')') << divider;
+    const double ratio = textToNumber(divider.substr(dividerPrefix.size()));
+    ASSERT_GT(ratio, 0) << divider;
+    ASSERT_GE(comparison.size(), 4u) << comparison;
+    ASSERT_EQ(comparison.substr(comparison.size() - 3), "KHz") << comparison;
+    const double comparisonKHz = textToNumber(comparison.substr(0, comparison.size() - 3));
+
+    const double quotientKHz = textToNumber(reference) * 1000 / ratio;
+    EXPECT_GE(quotientKHz - comparisonKHz, -1e-9)
+        << reference << " MHz " << divider << " is " << quotientKHz << " kHz, the diagram shows " << comparison;
+    EXPECT_LT(quotientKHz - comparisonKHz, 1e-7)
+        << reference << " MHz " << divider << " is " << quotientKHz << " kHz, the diagram shows " << comparison;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVariants, Sweep, ::testing::ValuesIn(everyVariantSide()),
+                         [](const auto& info) { return testing::caseName(info.param); });
 
 TEST_F(UserFixture, UKBandChannelFortyWithinTwentyHertz)
 {

@@ -3,11 +3,12 @@
 // offset oscillator is "0" give the same VCO under D and D + O, so only the
 // greyed-out controls tell those two rules apart.
 #include "support/freq_fixture.h"
+#include "support/variant_table.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -24,6 +25,8 @@ struct VariantRules {
     char tx;
     char rx;
 };
+
+void PrintTo(const VariantRules& c, std::ostream* os) { *os << c.variant << ": VCO " << c.vco << ", TX " << c.tx << ", RX " << c.rx; }
 
 const VariantRules kRules[] = {
     {"Cobra 25LTD", 'D', 'I', 'R'},
@@ -102,12 +105,12 @@ TEST_P(RulesOfEveryVariant, ChannelRuleOnEachSide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RulesOfEveryVariant, ::testing::ValuesIn(kRules),
-                         [](const ::testing::TestParamInfo<VariantRules>& info) {
-                             std::string name;
-                             for (const char* p = info.param.variant; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         [](const auto& info) { return testing::caseName(info.param.variant); });
+
+TEST(VariantRulesTable, EveryVariantHasItsRules)
+{
+    testing::expectOneRowPerVariant(kRules, [](const VariantRules& c) { return c.variant; }, "the rules table");
+}
 
 } // namespace
 } // namespace vantrel

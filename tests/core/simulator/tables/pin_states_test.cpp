@@ -1,6 +1,7 @@
 // The binary and BCD pin-state builders: codes on the ten pin-state labels,
 // the range of each half, the out-of-range messages and the MB8719 marks.
 #include "support/ncode_fixture.h"
+#include <ostream>
 
 namespace vantrel::testing_ncode {
 namespace {
@@ -30,6 +31,8 @@ std::string builderName(Builder b)
     }
     return {};
 }
+
+void PrintTo(const BuilderCase& c, std::ostream* os) { *os << builderName(c.builder) << ", code " << c.shown.code; }
 
 class PinStates : public NcodeWindow {
 protected:
@@ -107,6 +110,8 @@ struct RejectCase {
     const char* code;
 };
 
+void PrintTo(const RejectCase& c, std::ostream* os) { *os << builderName(c.builder) << ", code " << c.code; }
+
 class CodeRejected : public PinStates, public ::testing::WithParamInterface<RejectCase> {};
 
 TEST_P(CodeRejected, ShowsTheMessageOnceAndKeepsTheRow)
@@ -182,6 +187,8 @@ struct MarkCase {
     std::vector<std::string> states;
     bool message;
 };
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.variant << ", code " << c.code; }
 
 class FixedPins : public PinStates, public ::testing::WithParamInterface<MarkCase> {};
 

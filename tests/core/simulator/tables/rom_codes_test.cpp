@@ -1,6 +1,7 @@
 // ROM input codes: the BCD-addressed ROM and the LED-display ROM in its
 // common-anode and common-cathode forms, with their guards and row swap.
 #include "support/ncode_fixture.h"
+#include <ostream>
 
 namespace vantrel::testing_ncode {
 namespace {
@@ -56,6 +57,8 @@ struct BcdRomCase {
     const char* pins; // P0 first
     const char* code;
 };
+
+void PrintTo(const BcdRomCase& c, std::ostream* os) { *os << "channel " << c.channel; }
 
 class BcdRom140 : public RomWindow, public ::testing::WithParamInterface<BcdRomCase> {};
 
@@ -153,6 +156,8 @@ struct LedCase {
     const char* cathodeCode;
 };
 
+void PrintTo(const LedCase& c, std::ostream* os) { *os << "channel " << c.channel; }
+
 class LedRomLiteral : public RomWindow, public ::testing::WithParamInterface<LedCase> {};
 
 TEST_P(LedRomLiteral, BothForms)
@@ -187,6 +192,8 @@ struct Conversion {
     const char* guard;
     int shownPins;
 };
+
+void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
 
 const Conversion kConversions[] = {
     {"BCDROM140", &CBPLLDataWin::ConvertNcodetoBCDROM140, &CBPLLDataWin::isBCDROM140, kBcd140Guard, 6},
