@@ -234,14 +234,12 @@ void FormWindow::syncWindow()
     applyFormSize();
     if (closing_)
         return;
-    const bool toFront = std::exchange(frontRequests_, form_->frontRequests()) != form_->frontRequests();
+    const bool frontRequested = std::exchange(frontRequests_, form_->frontRequests()) != form_->frontRequests();
     if (form_->visible()) {
-        if (isHidden()) {
+        if (isHidden())
             show();
-        } else if (toFront) {
-            raise();
-            activateWindow();
-        }
+        else if (frontRequested)
+            toFront();
     } else if (!isHidden()) {
         if (form_->closed()) {
             closing_ = true;
@@ -251,6 +249,17 @@ void FormWindow::syncWindow()
             hide();
         }
     }
+}
+
+void FormWindow::toFront()
+{
+    // Raising and activating leave a minimised window minimised under some
+    // window managers (Openbox): it leaves that state first, keeping the
+    // others.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }
 
 void FormWindow::refreshVisibility()

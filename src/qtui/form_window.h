@@ -65,6 +65,10 @@ public:
     // Pushes the whole model into the widgets again.
     void syncAll();
 
+    // Brings the shown window to the front: back from minimised (a
+    // maximised window stays maximised), raised and active.
+    void toFront();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 // The update check over real sockets on 127.0.0.1: a QTcpServer scripted by
 // each test, and once a stock HTTP server serving a list file.
+#include "qtui/app_windows.h"
 #include "qtui/form_window.h"
 #include "qtui/update_qt.h"
 #include "support/fake_browser.h"
@@ -146,6 +147,22 @@ protected:
         check->socket().CheckForUpdate(true);
     }
 
+    // Starts a check against the port whose new windows go on the screen:
+    // through `show` when given, otherwise each in a view of its own.
+    void startOnScreen(std::uint16_t port, std::function<void(std::shared_ptr<UpDateWin>)> show = {})
+    {
+        if (!show)
+            show = [this](std::shared_ptr<UpDateWin> w) { views.push_back(std::make_unique<FormWindow>(*w, messages)); };
+        check = std::make_unique<QtUpdateCheck>(
+            messages, browser,
+            [this, show](std::shared_ptr<UpDateWin> w) {
+                windows.push_back(w);
+                show(std::move(w));
+            },
+            UpdateEndpoint{"127.0.0.1", port});
+        check->CheckForUpdate(true);
+    }
+
     bool reported(int milliseconds = 5000)
     {
         return waitFor([this] { return !messages.shown.empty() || !windows.empty(); }, milliseconds);
@@ -154,6 +171,7 @@ protected:
     FakeMessages messages;
     FakeBrowser browser;
     std::vector<std::shared_ptr<UpDateWin>> windows;
+    std::vector<std::unique_ptr<FormWindow>> views; // go before their windows
     std::unique_ptr<QtUpdateCheck> check;
 };
 
@@ -423,16 +441,8 @@ TEST_F(UpdateQtTest, SecondCheckWhileOneRunsMakesNoSecondConnection)
 
 TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
 {
-    std::vector<std::unique_ptr<FormWindow>> views;
     ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
-    check = std::make_unique<QtUpdateCheck>(
-        messages, browser,
-        [&](std::shared_ptr<UpDateWin> w) {
-            windows.push_back(w);
-            views.push_back(std::make_unique<FormWindow>(*w, messages));
-        },
-        UpdateEndpoint{"127.0.0.1", server.port()});
-    check->CheckForUpdate(true);
+    startOnScreen(server.port());
     ASSERT_TRUE(reported());
     ASSERT_EQ(views.size(), 1u);
     auto& view = *views[0];
@@ -453,6 +463,37 @@ TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
     download->click();
     EXPECT_EQ(browser.opened, std::vector<std::string>{"http://h.example/140"});
     views.clear();
+}
+
+// A later check that finds a newer version shows the open window again: a
+// window the user has minimised comes back (a maximised one stays maximised)
+// and is the active one. The windows go on the screen as the application
+// puts them there.
+TEST_F(UpdateQtTest, LaterCheckBringsBackTheMinimisedWindow)
+{
+    QtWindowHost host(messages);
+    ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
+    startOnScreen(server.port(), [&](std::shared_ptr<UpDateWin> w) { host.showShared(std::move(w)); });
+    ASSERT_TRUE(reported());
+    ASSERT_EQ(windows.size(), 1u);
+    FormWindow* view = host.viewOf(*windows[0]);
+    ASSERT_NE(view, nullptr);
+    QWidget other;
+    other.show();
+
+    for (const Qt::WindowState kept : {Qt::WindowNoState, Qt::WindowMaximized}) {
+        view->setWindowState(kept | Qt::WindowMinimized);
+        other.activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }));
+        const int before = server.connections;
+        check->CheckForUpdate(true);
+        ASSERT_TRUE(waitFor([&] { return server.connections > before; }));
+        EXPECT_TRUE(waitFor([&] { return !view->isMinimized(); })) << "the window stays minimised";
+        EXPECT_EQ(windows.size(), 1u) << "the same window";
+        EXPECT_EQ(view->windowState(), Qt::WindowStates(kept));
+        EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == view; }));
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 struct SocketErrorCase {
