@@ -4,12 +4,14 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace vantrel {
@@ -141,6 +143,8 @@ void FormWindow::userAction(Control* control, const std::function<void()>& actio
 void FormWindow::act(Control& control, const std::function<void()>& action) { userAction(&control, action); }
 
 QImage FormWindow::picture(const std::string& name) const { return pictures_ ? pictures_(name) : QImage(); }
+
+void FormWindow::answerKey(WindowKey key, std::function<bool()> press) { keyAnswers_.emplace_back(key, std::move(press)); }
 
 void FormWindow::report(const std::string& text)
 {
@@ -391,6 +395,25 @@ void FormWindow::adopt(QMenuBar* bar)
 }
 
 // ---- Window events -----------------------------------------------------------------
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    // As in a dialog, a key comes here only when no control took it: the
+    // Return and Escape that choose in an open popup list or close it stay
+    // the list's.
+    std::optional<WindowKey> key;
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            key = WindowKey::Default;
+        else if (event->key() == Qt::Key_Escape)
+            key = WindowKey::Cancel;
+    }
+    if (key)
+        for (const auto& [answers, press] : keyAnswers_)
+            if (answers == *key && press())
+                return;
+    QWidget::keyPressEvent(event);
+}
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {

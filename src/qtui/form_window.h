@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -73,6 +74,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Entry {
@@ -91,6 +93,7 @@ private:
     // BindingHost
     void act(Control& control, const std::function<void()>& action) override;
     QImage picture(const std::string& name) const override;
+    void answerKey(WindowKey key, std::function<bool()> press) override;
 
     void onModelChange(Control* control, What what, int row, int col);
     void markDirty(Entry& entry);
@@ -119,6 +122,8 @@ private:
     QWidget* content_;
     QPointer<QMenuBar> menuBar_;
     PictureLoader pictures_;
+    // The default and cancel buttons' presses, in creation order.
+    std::vector<std::pair<WindowKey, std::function<bool()>>> keyAnswers_;
     std::vector<Entry> entries_;
     std::unordered_map<const Control*, std::size_t> index_;
     bool closing_ = false;

@@ -496,6 +496,53 @@ TEST_F(UpdateQtTest, LaterCheckBringsBackTheMinimisedWindow)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// Return and Escape pressed in the open version list choose a row or close
+// the list and press no button; Return with the list closed presses
+// "Download".
+TEST_F(UpdateQtTest, KeysInTheOpenVersionListPressNoButton)
+{
+    ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
+    startOnScreen(server.port());
+    ASSERT_TRUE(reported());
+    ASSERT_EQ(views.size(), 1u);
+    auto& view = *views[0];
+    view.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &view; }));
+    auto* combo = view.widgetAs<QComboBox>("PopupMenu1");
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus();
+    const auto openList = [&] {
+        combo->showPopup();
+        return waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    };
+
+    ASSERT_TRUE(openList());
+    testing::userKey(Qt::Key_Escape);
+    pump(50);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(windows[0]->PopupMenu1().selectedRow(), 0);
+    EXPECT_TRUE(browser.opened.empty()) << "Escape closed the list and pressed Download";
+    // The offscreen platform leaves the list closed by Escape the active
+    // window; a window manager hands the focus back to the window.
+    view.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &view; }));
+
+    ASSERT_TRUE(openList());
+    testing::userKey(Qt::Key_Down);
+    testing::userKey(Qt::Key_Return);
+    pump(50);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(windows[0]->PopupMenu1().selectedRow(), 1);
+    EXPECT_EQ(windows[0]->CurentHttp, "http://h.example/140");
+    EXPECT_TRUE(browser.opened.empty()) << "Return chose the row and pressed Download too";
+
+    testing::userKey(Qt::Key_Return);
+    pump(50);
+    EXPECT_EQ(browser.opened, std::vector<std::string>{"http://h.example/140"}) << "Return presses Download";
+    EXPECT_TRUE(messages.shown.empty());
+    views.clear();
+}
+
 struct SocketErrorCase {
     QAbstractSocket::SocketError error;
     SocketStage stage;
