@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Checks what only a real window manager shows: window stacking, content
-# sizes and size limits, the keyboard focus leaving the terms text, and the
-# converter's results read off a screenshot. For people with X: it needs
-# Xvfb (when DISPLAY is unset), openbox, xdotool, x11-utils and imagemagick
-# (apt-get install xvfb openbox xdotool x11-utils imagemagick). It is not part
-# of scripts/test.sh.
+# sizes and size limits, minimised windows that their commands bring back,
+# the keyboard focus leaving the terms text, the keys of an open popup list,
+# and the converter's results read off a screenshot. For people with X: it
+# needs Xvfb (when DISPLAY is unset), openbox, xdotool, x11-utils,
+# imagemagick and iproute2 (apt-get install xvfb openbox xdotool x11-utils
+# imagemagick iproute2). It is not part of scripts/test.sh.
 #
 # It builds the application in build-wmcheck with the update list at
-# http://www.localhost/vantrel/vantrelupdates.txt and, where it may listen on
-# port 80, serves a newer list there so the update window opens; otherwise
-# the update window's checks are skipped.
+# http://www.localhost/vantrel/vantrelupdates.txt and runs it together with
+# a server for that list in a network namespace of their own (unshare -n, or
+# unshare -rn without the right to the first), where no other program can
+# answer the application or reach the server. Where no such namespace can be
+# made, every check that needs the server is skipped. The browser is a
+# stand-in that notes each address it is asked to open. Everything the
+# script writes stays in one temporary folder (screenshots, logs), named at
+# the end and left for a look.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,11 +23,12 @@ for tool in openbox xdotool xprop xwininfo xmessage import convert compare pytho
   command -v "$tool" >/dev/null || { echo "wm-check: $tool is missing" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
+work=$(mktemp -d "${TMPDIR:-/tmp}/wm-check.XXXXXX")
 pids=()
 cleanup() {
+  [ -s "$work/server.pid" ] && pids+=("$(cat "$work/server.pid")")
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
+  echo "wm-check: screenshots and logs are in $work"
 }
 trap cleanup EXIT
 
@@ -42,20 +49,46 @@ cmake -S . -B build-wmcheck -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TESTS=OF
   -DVANTREL_UPDATE_LIST_ADDRESS=http://www.localhost/vantrel/vantrelupdates.txt >/dev/null
 cmake --build build-wmcheck --target vantrel -j"$(nproc)" >/dev/null
 
-serving=0
-mkdir -p "$work/www/vantrel"
-printf '====\r9.9.9\rhttp://www.localhost/get\rA newer version\r' >"$work/www/vantrel/vantrelupdates.txt"
-if python3 -c 'import socket; s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1); s.bind(("127.0.0.1", 80))' 2>/dev/null; then
-  (cd "$work/www" && exec python3 -m http.server 80 --bind 127.0.0.1 >/dev/null 2>&1) &
-  pids+=($!)
-  serving=1
-  sleep 1
+# A network namespace with nothing but its own loopback, for the application
+# and its list server; the X connection is a file socket and still works.
+isolate=()
+if command -v unshare >/dev/null && command -v ip >/dev/null; then
+  for way in "unshare -n" "unshare -rn"; do
+    if $way ip link set lo up 2>/dev/null; then
+      read -r -a isolate <<<"$way"
+      break
+    fi
+  done
 fi
+isolated=0
+((${#isolate[@]})) && isolated=1
+
+# The lists the server hands out; serve puts one in place whole.
+mkdir -p "$work/www/vantrel" "$work/bin"
+newer=$'====\r9.9.9\rhttp://www.localhost/get/9.9.9\rA newer version\r'
+newest=$'====\r9.9.10\rhttp://www.localhost/get/9.9.10\rThe newest version\r----\r9.9.9\rhttp://www.localhost/get/9.9.9\rA newer version\r'
+serve() {
+  printf '%s' "$1" >"$work/www/vantrel/vantrelupdates.txt.part"
+  mv "$work/www/vantrel/vantrelupdates.txt.part" "$work/www/vantrel/vantrelupdates.txt"
+}
+serve "$newer"
+
+# The browser: Qt asks xdg-open first; the stand-in notes the address.
+cat >"$work/bin/xdg-open" <<'STANDIN'
+#!/bin/sh
+printf '%s\n' "$*" >>"$(dirname "$0")/../browser.log"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+: >"$work/browser.log"
+browser_calls() { wc -l <"$work/browser.log"; }
 
 failures=0
 pass() { echo "PASS  $*"; }
 fail() { echo "FAIL  $*"; failures=$((failures + 1)); }
 check() { if eval "$2"; then pass "$1"; else fail "$1"; fi; }
+# A window the remaining checks cannot do without.
+stop() { fail "$1"; echo "wm-check: $failures failure(s); the remaining checks could not run"; exit 1; }
+skip_server() { echo "SKIP  $* (needs the list server in a private network namespace)"; }
 
 # The shown window of that title (Qt's hidden group leader has one too).
 window() {
@@ -97,6 +130,19 @@ above() {
   done
   [ "$a" -gt "$b" ] && [ "$b" -ge 0 ]
 }
+topmost() { [ $(($(stacking | awk '{print $NF}'))) -eq $(($1)) ]; }
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]; }
+# Normal or Iconic (minimised), as the window manager has it.
+wm_state() { xprop -id "$1" WM_STATE | awk '/window state:/{print $3}'; }
+wait_state() {
+  local i
+  for i in $(seq 1 50); do
+    [ "$(wm_state "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+minimise() { timeout 5 xdotool windowminimize --sync "$1" || true; wait_state "$1" Iconic || true; }
 # Clicks at (x, y) of the window's client area (the menu bar included).
 click_in() {
   local x y
@@ -104,6 +150,15 @@ click_in() {
   xdotool mousemove $((x + $2)) $((y + $3)) click 1
   sleep 0.3
 }
+# The screen as a picture in the work folder, and a part of it.
+shot() { import -window root "$work/$1.png"; }
+crop_in() {
+  local x y
+  read -r x y < <(origin_of "$2")
+  import -window root "$work/$1.png"
+  convert "$work/$1.png" -crop "$5x$6+$((x + $3))+$((y + $4))" +repage "$work/$1.png"
+}
+differ() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" -gt "$3" ]; }
 # The client area is the design's content plus the menu bar; the limits too.
 check_size() {
   local name=$1 w=$2 h=$3 minw=$4 minh=$5 maxw=$6 maxh=$7 bar=$8 id
@@ -113,12 +168,27 @@ check_size() {
   check "$name is at most ${maxw}x${maxh}" "[ \"$(hint "$id" maximum)\" = \"$maxw by $((maxh + bar))\" ]"
 }
 
-export XDG_CONFIG_HOME="$work/config"
-build-wmcheck/vantrel >"$work/vantrel.log" 2>&1 &
+export XDG_CONFIG_HOME="$work/config" PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
+if ((isolated)); then
+  echo "wm-check: the application and its list server run in a private network namespace (${isolate[*]})"
+  # The server listens before the application starts; both see only the
+  # namespace's loopback.
+  "${isolate[@]}" bash -c '
+    ip link set lo up
+    (cd "$1/www" && exec python3 -m http.server 80 --bind 127.0.0.1 >"$1/server.log" 2>&1) &
+    echo $! >"$1/server.pid"
+    for i in $(seq 1 50); do (exec 3<>/dev/tcp/127.0.0.1/80) 2>/dev/null && break; sleep 0.1; done
+    exec "$2"' wm-check "$work" "$PWD/build-wmcheck/vantrel" >"$work/vantrel.log" 2>&1 &
+else
+  echo "wm-check: no private network namespace here (unshare -n and unshare -rn fail, or ip is missing):"
+  echo "          the checks that need the list server are skipped, and the application's own start-up"
+  echo "          check may reach whatever listens on 127.0.0.1:80"
+  build-wmcheck/vantrel >"$work/vantrel.log" 2>&1 &
+fi
 app=$!
 pids+=($app)
 
-terms=$(wait_window "Terms and Conditions") || { echo "wm-check: the terms window did not show" >&2; exit 1; }
+terms=$(wait_window "Terms and Conditions") || stop "the terms window shows"
 read -r _ th < <(size_of "$terms")
 bar=$((th - 318))
 check "the menu bar is a plausible height ($bar)" "[ $bar -ge 10 ] && [ $bar -le 40 ]"
@@ -126,7 +196,7 @@ check_size "Terms and Conditions" 475 318 64 64 32000 32000 "$bar"
 
 # A floating window stays above the application's document windows.
 xdotool key ctrl+f
-chart=$(wait_window "CB Channel Frequencies")
+chart=$(wait_window "CB Channel Frequencies") || stop "Ctrl+F opens the chart"
 check_size "CB Channel Frequencies" 248 460 248 438 411 650 "$bar"
 click_in "$chart" 30 $((bar + 200))
 check "Terms stays above the chart the user clicked" "above $terms $chart"
@@ -151,40 +221,95 @@ for i in $(seq 1 30); do
 done
 check "the splash shows at 423x241" "[ -n \"$splash\" ]"
 
-simulator=$(wait_window "Simulators") || { echo "wm-check: the simulator did not show" >&2; exit 1; }
+simulator=$(wait_window "Simulators") || stop "the simulator shows"
 check_size "Simulators" 600 568 600 568 700 768 "$bar"
 
-if [ "$serving" = 1 ]; then
+update=
+if ((isolated)); then
   update=$(wait_window "Check for Update") || true
   check "the start-up check opens the update window" "[ -n \"$update\" ]"
-  if [ -n "$update" ]; then
-    check_size "Check for Update" 450 360 350 350 1000 1000 "$bar"
-    # A later check finds the window open behind the simulator: it comes to the front.
-    click_in "$simulator" 300 $((bar + 300))
-    xdotool key ctrl+u
-    sleep 1.5
-    check "a second check brings the update window above the simulator" "above $update $simulator"
-    check "and makes it the active window" "[ \"\$(xdotool getactivewindow)\" = \"\$((update))\" ]"
-  fi
+fi
+if [ -n "$update" ]; then
+  check_size "Check for Update" 450 360 350 350 1000 1000 "$bar"
+  # A later check finds the window open behind the simulator: it comes to the front.
+  click_in "$simulator" 300 $((bar + 300))
+  xdotool key ctrl+u
+  sleep 1.5
+  check "a second check brings the update window above the simulator" "above $update $simulator"
+  check "and makes it the active window" "active $update"
+
+  # Minimised, it comes back when a later check finds a newer list.
+  minimise "$update"
+  check "the update window is minimised (WM_STATE Iconic)" "[ \"\$(wm_state $update)\" = Iconic ]"
+  serve "$newest"
+  click_in "$simulator" 300 $((bar + 300))
+  xdotool key ctrl+u
+  check "a later Ctrl+U with a newer list brings the minimised update window back (WM_STATE Normal)" \
+    "wait_state $update Normal"
+  sleep 0.5
+  check "above the simulator" "above $update $simulator"
+  check "and active" "active $update"
+  shot update-restored
+  # Otherwise back by the window manager, so the other checks still run.
+  [ "$(wm_state "$update")" = Normal ] || xdotool windowactivate --sync "$update"
+
+  # Return in the open version list chooses the row and presses no button;
+  # with the list closed, Return presses "Download" for the row chosen.
+  # The description below the popup follows its row.
+  crop_in description-before "$update" 25 $((bar + 186)) 400 125
+  crop_in list-area-before "$update" 20 $((bar + 117)) 150 50
+  click_in "$update" $((20 + 75)) $((bar + 117 + 11))
+  sleep 0.5
+  shot version-list-open
+  crop_in list-area-open "$update" 20 $((bar + 117)) 150 50
+  check "a click opens the version list" "differ list-area-before list-area-open 100"
+  xdotool key Down Return
+  sleep 1.5
+  shot version-list-closed
+  crop_in description-after "$update" 25 $((bar + 186)) 400 125
+  check "Down and Return in the open version list open no browser ($(browser_calls) request(s))" \
+    "[ \"\$(browser_calls)\" -eq 0 ]"
+  check "and choose the next row (its description shows)" "differ description-before description-after 100"
+  xdotool key Return
+  sleep 1.5
+  check "Return with the list closed presses Download for that row (browser: $(tr '\n' ' ' <"$work/browser.log"))" \
+    "[ \"\$(cat $work/browser.log)\" = http://www.localhost/get/9.9.9 ]"
 else
-  echo "SKIP  the update window (cannot serve the list on 127.0.0.1:80)"
+  ((isolated)) || skip_server "the update window: opened at start-up, brought to the front and back from minimised by a later check, the keys of its version list"
+  # What the start-up check left without our server: its message, or a window of a foreign list.
   box=$(wait_window "Vantrel") && xdotool windowactivate --sync "$box" key Return || true
+  stray=$(window "Check for Update")
+  [ -z "$stray" ] || xdotool windowactivate --sync "$stray" key alt+F4
 fi
 
+click_in "$simulator" 300 $((bar + 560))
 xdotool key ctrl+i
-about=$(wait_window "About")
+about=$(wait_window "About") || stop "Ctrl+I opens About"
 check_size "About" 493 285 64 64 32000 32000 "$bar"
 click_in "$simulator" 300 $((bar + 560))
 check "About stays above the simulator the user clicked" "above $about $simulator"
+
+# Minimised, About comes back with the About command.
+minimise "$about"
+check "About is minimised (WM_STATE Iconic)" "[ \"\$(wm_state $about)\" = Iconic ]"
+click_in "$simulator" 300 $((bar + 560))
+xdotool key ctrl+i
+check "Ctrl+I brings the minimised About back (WM_STATE Normal)" "wait_state $about Normal"
+sleep 0.5
+check "on top of every window" "topmost $about"
+check "and active" "active $about"
+shot about-restored
+[ "$(wm_state "$about")" = Normal ] || xdotool windowactivate --sync "$about"
+
 xdotool key ctrl+d
-database=$(wait_window "P.L.L. Database")
+database=$(wait_window "P.L.L. Database") || stop "Ctrl+D opens the database"
 check_size "P.L.L. Database" 362 550 362 550 590 1200 "$bar"
 check "About stays above a new document window" "above $about $database"
 
 xmessage -name other "another program" &
 other_pid=$!
 pids+=($other_pid)
-other=$(wait_window "other" || wait_window "xmessage")
+other=$(wait_window "other" || wait_window "xmessage") || stop "another program's window shows"
 xdotool windowactivate --sync "$other" 2>/dev/null || click_in "$other" 5 5
 sleep 0.3
 check "About does not stay above another program" "above $other $about"
@@ -192,17 +317,14 @@ kill "$other_pid" 2>/dev/null || true
 
 # The converter's results, read off a screenshot.
 xdotool key ctrl+n
-converter=$(wait_window '"N" Code Converter')
+converter=$(wait_window '"N" Code Converter') || stop "Ctrl+N opens the converter"
 check_size '"N" Code Converter' 450 220 450 220 450 220 "$bar"
 click_in "$converter" 150 $((bar + 45))
 xdotool type 99999
 xdotool key Return
 sleep 0.5
-read -r cx cy < <(origin_of "$converter")
-import -window root "$work/screen.png"
-convert "$work/screen.png" -crop "86x16+$((cx + 114))+$((cy + bar + 97))" +repage "$work/binary.png"
-cp "$work/binary.png" /tmp/wm-check-binary-field.png 2>/dev/null || true
-contrast=$(convert "$work/binary.png" txt:- | python3 -c '
+crop_in binary-field "$converter" 114 $((bar + 97)) 86 16
+contrast=$(convert "$work/binary-field.png" txt:- | python3 -c '
 import sys, re, collections
 def lum(r, g, b):
     def c(v):
@@ -217,26 +339,29 @@ print("%.1f" % max((max(lb, lum(*p)) + 0.05) / (min(lb, lum(*p)) + 0.05) for p i
 check "the binary result reads at contrast $contrast:1 (at least 4.5)" "python3 -c 'import sys; sys.exit(0 if $contrast >= 4.5 else 1)'"
 
 # Ctrl+U from the decimal field runs "Check for Update" and leaves the field alone.
-crop_decimal() { import -window root "$1"; convert "$1" -crop "90x20+$((cx + 112))+$((cy + bar + 35))" +repage "$1"; }
-click_in "$converter" 150 $((bar + 45))
-crop_decimal "$work/decimal-before.png"
-xdotool key ctrl+u
-sleep 1.5
-if [ "$serving" = 1 ]; then
+if ((isolated)); then
+  click_in "$converter" 150 $((bar + 45))
+  crop_in decimal-before "$converter" 112 $((bar + 35)) 90 20
+  xdotool key ctrl+u
+  sleep 1.5
   check "Ctrl+U in the converter's field brings the update window up" "above $(window 'Check for Update') $converter"
   xdotool windowactivate --sync "$converter"
   sleep 0.3
+  crop_in decimal-after "$converter" 112 $((bar + 35)) 90 20
+  # The text cursor may blink between the two pictures: a cleared field
+  # differs in hundreds of pixels, the cursor in a few.
+  check "and the field keeps its text" "! differ decimal-before decimal-after 25"
 else
-  box=$(wait_window "Vantrel") && check "Ctrl+U in the converter's field runs the check" "true" && xdotool windowactivate --sync "$box" key Return
+  skip_server "Ctrl+U in the converter's field runs the check and leaves the field alone"
 fi
-crop_decimal "$work/decimal-after.png"
-# The text cursor may blink between the two pictures: a cleared field differs
-# in hundreds of pixels, the cursor in a few.
-check "and the field keeps its text" "[ \"\$(compare -metric AE $work/decimal-before.png $work/decimal-after.png null: 2>&1)\" -le 25 ]"
 
 xdotool key ctrl+q
 for i in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 check "Quit ends the application" "! kill -0 $app 2>/dev/null"
+if ((isolated)); then
+  check "our server answered every check ($(grep -c 'GET /vantrel/vantrelupdates.txt' "$work/server.log") list requests)" \
+    "[ \"\$(grep -c 'GET /vantrel/vantrelupdates.txt' $work/server.log)\" -ge 4 ]"
+fi
 
 echo "wm-check: $failures failure(s)"
 ((failures == 0))

@@ -118,8 +118,7 @@ void QtWindowHost::bringToFront(const Form& form, FormWindow* view)
     view->show();
     if (viewOf(form) != view)
         return;
-    view->raise();
-    view->activateWindow();
+    view->toFront();
     front_ = view;
 }
 

@@ -47,7 +47,8 @@ protected:
 
 private:
     FormWindow* makeView(Form& form);
-    // Shows, raises and activates the view unless its form is let go meanwhile.
+    // Shows the view and brings it to the front unless its form is let go
+    // meanwhile.
     void bringToFront(const Form& form, FormWindow* view);
 
     MessageService& messages_;

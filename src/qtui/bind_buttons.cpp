@@ -5,9 +5,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
-
-#include <vector>
 
 namespace vantrel {
 
@@ -22,22 +19,20 @@ public:
         setDesignFont(button, c);
         QObject::connect(button, &QPushButton::clicked, button, [this] { act([this] { model().push(); }); });
         // Return reaches a default button only inside a dialog; a form
-        // window is a plain widget, so the keys are wired here, on the
-        // content area (always shown with its window).
+        // window is a plain widget, so the window answers the keys that no
+        // control took, as a dialog does.
         const bool isDefault = c.design().boolean("Default");
         button->setDefault(isDefault);
-        std::vector<QKeySequence> keys;
+        const auto press = [this, button] {
+            if (!button->isEnabled() || button->isHidden())
+                return false;
+            act([this] { model().push(); });
+            return true;
+        };
         if (isDefault)
-            keys = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+            host.answerKey(WindowKey::Default, press);
         if (c.design().boolean("Cancel"))
-            keys.push_back(QKeySequence(Qt::Key_Escape));
-        for (const auto& key : keys) {
-            auto* shortcut = new QShortcut(key, host.content());
-            QObject::connect(shortcut, &QShortcut::activated, button, [this, button] {
-                if (button->isEnabled() && !button->isHidden())
-                    act([this] { model().push(); });
-            });
-        }
+            host.answerKey(WindowKey::Cancel, press);
     }
 
 protected:

@@ -18,6 +18,9 @@
 
 namespace vantrel {
 
+// The keys a dialog gives its default and its cancel button.
+enum class WindowKey { Default, Cancel };
+
 // What a binding needs from the window that shows its control.
 class BindingHost {
 public:
@@ -29,6 +32,10 @@ public:
     virtual void act(Control& control, const std::function<void()>& action) = 0;
     // The picture called `name`; a null image when there is none.
     virtual QImage picture(const std::string& name) const = 0;
+    // Has `press` answer `key` when the key reaches the window itself, that
+    // is when no control took it for its own. `press` returns whether it
+    // pressed (a disabled or hidden button does not).
+    virtual void answerKey(WindowKey key, std::function<bool()> press) = 0;
 
 protected:
     ~BindingHost() = default;

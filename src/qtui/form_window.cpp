@@ -5,12 +5,14 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace vantrel {
@@ -166,6 +168,8 @@ void FormWindow::act(Control& control, const std::function<void()>& action) { us
 
 QImage FormWindow::picture(const std::string& name) const { return pictures_ ? pictures_(name) : QImage(); }
 
+void FormWindow::answerKey(WindowKey key, std::function<bool()> press) { keyAnswers_.emplace_back(key, std::move(press)); }
+
 void FormWindow::report(const std::string& text)
 {
     try {
@@ -258,14 +262,12 @@ void FormWindow::syncWindow()
     applyFormSize();
     if (closing_)
         return;
-    const bool toFront = std::exchange(frontRequests_, form_->frontRequests()) != form_->frontRequests();
+    const bool frontRequested = std::exchange(frontRequests_, form_->frontRequests()) != form_->frontRequests();
     if (form_->visible()) {
-        if (isHidden()) {
+        if (isHidden())
             show();
-        } else if (toFront) {
-            raise();
-            activateWindow();
-        }
+        else if (frontRequested)
+            toFront();
     } else if (!isHidden()) {
         if (form_->closed()) {
             closing_ = true;
@@ -275,6 +277,17 @@ void FormWindow::syncWindow()
             hide();
         }
     }
+}
+
+void FormWindow::toFront()
+{
+    // Raising and activating leave a minimised window minimised under some
+    // window managers (Openbox): it leaves that state first, keeping the
+    // others.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }
 
 void FormWindow::refreshVisibility()
@@ -406,6 +419,25 @@ void FormWindow::adopt(QMenuBar* bar)
 }
 
 // ---- Window events -----------------------------------------------------------------
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    // As in a dialog, a key comes here only when no control took it: the
+    // Return and Escape that choose in an open popup list or close it stay
+    // the list's.
+    std::optional<WindowKey> key;
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            key = WindowKey::Default;
+        else if (event->key() == Qt::Key_Escape)
+            key = WindowKey::Cancel;
+    }
+    if (key)
+        for (const auto& [answers, press] : keyAnswers_)
+            if (answers == *key && press())
+                return;
+    QWidget::keyPressEvent(event);
+}
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {

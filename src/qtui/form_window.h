@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -65,10 +66,15 @@ public:
     // Pushes the whole model into the widgets again.
     void syncAll();
 
+    // Brings the shown window to the front: back from minimised (a
+    // maximised window stays maximised), raised and active.
+    void toFront();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Entry {
@@ -88,6 +94,7 @@ private:
     // BindingHost
     void act(Control& control, const std::function<void()>& action) override;
     QImage picture(const std::string& name) const override;
+    void answerKey(WindowKey key, std::function<bool()> press) override;
 
     void onModelChange(Control* control, What what, int row, int col);
     void markDirty(Entry& entry);
@@ -116,6 +123,8 @@ private:
     QWidget* content_;
     QPointer<QMenuBar> menuBar_;
     PictureLoader pictures_;
+    // The default and cancel buttons' presses, in creation order.
+    std::vector<std::pair<WindowKey, std::function<bool()>>> keyAnswers_;
     std::vector<Entry> entries_;
     std::unordered_map<const Control*, std::size_t> index_;
     bool closing_ = false;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -78,6 +79,18 @@ inline void keyClick(QWidget* widget, int key, const QString& text = {})
     QApplication::sendEvent(widget, &down);
     QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &up);
+}
+
+// A key pressed by the user: the window system hands it to the open popup,
+// otherwise to the active window, and the application's shortcuts see it
+// before any widget does.
+inline void userKey(Qt::Key key)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (target && target->windowHandle())
+        QTest::keyClick(target->windowHandle(), key);
 }
 
 inline void keyClicks(QWidget* widget, const QString& text)

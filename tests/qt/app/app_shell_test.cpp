@@ -196,6 +196,34 @@ TEST_F(Shell, AboutLinkOpensTheHomePageOnEachPressAndTheRestOfTheWindowDoesNothi
     EXPECT_EQ(about->StaticText4().text(), "1.3.3");
 }
 
+// The About command brings the open About window to the front, also when the
+// user has minimised it (a maximised one stays maximised).
+TEST_F(Shell, AboutAgainBringsBackTheMinimisedAboutWindow)
+{
+    writeFile(prefsPath, defaultsFile(true));
+    start();
+    pressSplash();
+    for (const Qt::WindowState kept : {Qt::WindowNoState, Qt::WindowMaximized}) {
+        shell->menus().action("AppleAbout")->trigger();
+        settle();
+        auto* about = shell->app().openAbout();
+        ASSERT_NE(about, nullptr);
+        auto* view = shell->host().viewOf(*about);
+        ASSERT_NE(view, nullptr);
+        view->setWindowState(kept | Qt::WindowMinimized);
+        simulatorView()->activateWindow();
+        ASSERT_TRUE(vantrel::testing::waitFor([&] { return QApplication::activeWindow() == simulatorView(); }));
+
+        shell->menus().action("AppleAbout")->trigger();
+        settle();
+        EXPECT_EQ(shell->app().openAbout(), about) << "the same window";
+        EXPECT_EQ(view->windowState(), Qt::WindowStates(kept));
+        EXPECT_TRUE(vantrel::testing::waitFor([&] { return QApplication::activeWindow() == view; }));
+        view->close();
+        settle();
+    }
+}
+
 TEST_F(Shell, AboutAndTermsFloatAboveTheApplicationsWindowsOnly)
 {
     start();

@@ -3,6 +3,7 @@
 #include "qt/qtui/binder_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 
@@ -38,37 +39,102 @@ TEST_F(Binder, ModelRefusalIsShownInTheWidget)
     EXPECT_FALSE(box->isChecked());
 }
 
+// A shown window with one control to type into above a default button "Ok"
+// and a cancel button "Stop", counting the buttons' presses.
+struct KeysWindow {
+    explicit KeysWindow(ControlDesign input) : form(WindowDesign{.title = "Keys", .width = 300, .height = 100})
+    {
+        form.create(input);
+        form.create({.kind = Kind::PushButton, .name = "Ok", .left = 10, .top = 50, .width = 80, .height = 22,
+                     .text = "Ok", .values = {{"Enabled", true}, {"Default", true}}});
+        form.create({.kind = Kind::PushButton, .name = "Stop", .left = 100, .top = 50, .width = 80, .height = 22,
+                     .text = "Cancel", .values = {{"Enabled", true}, {"Cancel", true}}});
+        form.get<PushButton>("Ok").bind(Event::Action, [this] { ++ok; });
+        form.get<PushButton>("Stop").bind(Event::Action, [this] { ++stop; });
+        view = std::make_unique<FormWindow>(form, messages);
+        form.show();
+        view->activateWindow();
+    }
+    KeysWindow(const KeysWindow&) = delete;
+    KeysWindow& operator=(const KeysWindow&) = delete;
+
+    FakeMessages messages;
+    Form form;
+    std::unique_ptr<FormWindow> view;
+    int ok = 0;
+    int stop = 0;
+};
+
 // Return and Escape reach the form's default and cancel buttons although a
 // form window is no dialog; a disabled button takes neither.
 TEST(BinderKeys, ReturnPushesTheDefaultButtonAndEscapeTheCancelButton)
 {
-    FakeMessages messages;
-    Form form(WindowDesign{.title = "Keys", .width = 200, .height = 100});
-    form.create({.kind = Kind::TextField, .name = "Field", .left = 10, .top = 10, .width = 80, .height = 22,
-                 .values = {{"Enabled", true}}});
-    form.create({.kind = Kind::PushButton, .name = "Ok", .left = 10, .top = 50, .width = 80, .height = 22,
-                 .text = "Convert", .values = {{"Enabled", true}, {"Default", true}}});
-    form.create({.kind = Kind::PushButton, .name = "Stop", .left = 100, .top = 50, .width = 80, .height = 22,
-                 .text = "Cancel", .values = {{"Enabled", true}, {"Cancel", true}}});
-    int ok = 0, stop = 0;
-    form.get<PushButton>("Ok").bind(Event::Action, [&] { ++ok; });
-    form.get<PushButton>("Stop").bind(Event::Action, [&] { ++stop; });
-    FormWindow view(form, messages);
-    form.show();
-    view.activateWindow();
-    ASSERT_TRUE(vantrel::testing::waitExposed(&view));
-    QWidget* field = view.widget("Field");
+    KeysWindow w({.kind = Kind::TextField, .name = "Field", .left = 10, .top = 10, .width = 80, .height = 22,
+                  .values = {{"Enabled", true}}});
+    ASSERT_TRUE(vantrel::testing::waitExposed(w.view.get()));
+    QWidget* field = w.view->widget("Field");
     field->setFocus();
 
     QTest::keyClick(field, Qt::Key_Return);
     QTest::keyClick(field, Qt::Key_Escape);
-    EXPECT_EQ(ok, 1);
-    EXPECT_EQ(stop, 1);
+    EXPECT_EQ(w.ok, 1);
+    EXPECT_EQ(w.stop, 1);
 
-    form.get<PushButton>("Ok").setEnabled(false);
+    w.form.get<PushButton>("Ok").setEnabled(false);
     QTest::keyClick(field, Qt::Key_Enter);
-    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(w.ok, 1);
 }
+
+// Keys the user presses while a popup's list is open choose in it or close
+// it, and are the list's alone: the window's default and cancel buttons take
+// only the keys no control took. Keys come through the window system, as a
+// user's do.
+struct ListKeyCase {
+    const char* name;
+    bool listOpen;
+    std::vector<Qt::Key> keys;
+    int row;  // the popup's row afterwards
+    int ok;   // presses of the default button
+    int stop; // presses of the cancel button
+};
+
+class PopupListKeys : public ::testing::TestWithParam<ListKeyCase> {};
+
+TEST_P(PopupListKeys, BelongToTheOpenListAndOtherwiseToTheWindowsButtons)
+{
+    const auto& c = GetParam();
+    KeysWindow w({.kind = Kind::PopupMenu, .name = "Popup", .left = 10, .top = 10, .width = 100, .height = 22,
+                  .text = "a\rb\rc"});
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == w.view.get(); }));
+    auto* combo = w.view->widgetAs<QComboBox>("Popup");
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus();
+    if (c.listOpen) {
+        combo->showPopup();
+        ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    }
+
+    for (Qt::Key key : c.keys)
+        userKey(key);
+    pump(50);
+
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list is closed";
+    EXPECT_EQ(w.form.get<PopupMenu>("Popup").selectedRow(), c.row);
+    EXPECT_EQ(combo->currentIndex(), c.row);
+    EXPECT_EQ(w.ok, c.ok) << "default button";
+    EXPECT_EQ(w.stop, c.stop) << "cancel button";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PopupListKeys,
+    ::testing::Values(ListKeyCase{"ReturnInTheOpenListChoosesTheRow", true, {Qt::Key_Down, Qt::Key_Return}, 1, 0, 0},
+                      ListKeyCase{"EnterInTheOpenListChoosesTheRow", true, {Qt::Key_Down, Qt::Key_Enter}, 1, 0, 0},
+                      ListKeyCase{"EscapeClosesTheOpenList", true, {Qt::Key_Down, Qt::Key_Escape}, 0, 0, 0},
+                      ListKeyCase{"ReturnWithTheListClosedPressesTheDefault", false, {Qt::Key_Return}, 0, 1, 0},
+                      ListKeyCase{"EnterWithTheListClosedPressesTheDefault", false, {Qt::Key_Enter}, 0, 1, 0},
+                      ListKeyCase{"EscapeWithTheListClosedPressesTheCancel", false, {Qt::Key_Escape}, 0, 0, 1},
+                      ListKeyCase{"DownWithTheListClosedOnlyMovesTheRow", false, {Qt::Key_Down}, 1, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vantrel

@@ -250,6 +250,30 @@ TEST_F(Binder, ShowingAVisibleWindowBringsItToTheFront)
         << "the window that was shown again is the active one";
 }
 
+// A window shown again while minimised comes back, keeping its maximised
+// state, and is the active one.
+class MinimisedWindow : public Binder, public ::testing::WithParamInterface<Qt::WindowState> {};
+
+TEST_P(MinimisedWindow, ShownAgainComesBackInItsOwnState)
+{
+    const Qt::WindowState kept = GetParam();
+    build(everyKind());
+    showView();
+    view->setWindowState(kept | Qt::WindowMinimized);
+    ASSERT_TRUE(view->isMinimized());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }));
+
+    form->show();
+    EXPECT_EQ(view->windowState(), Qt::WindowStates(kept));
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == view.get(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MinimisedWindow, ::testing::Values(Qt::WindowNoState, Qt::WindowMaximized),
+                         [](const auto& info) { return info.param == Qt::WindowMaximized ? "Maximised" : "Normal"; });
+
 // ---- Frames and clicks -------------------------------------------------------------------------
 
 TEST_F(Binder, GroupBoxCreatedAfterItsControlsTakesNoClicks)

@@ -1,5 +1,6 @@
 // The update check over real sockets on 127.0.0.1: a QTcpServer scripted by
 // each test, and once a stock HTTP server serving a list file.
+#include "qtui/app_windows.h"
 #include "qtui/form_window.h"
 #include "qtui/update_qt.h"
 #include "support/fake_browser.h"
@@ -147,6 +148,22 @@ protected:
         check->socket().CheckForUpdate(true);
     }
 
+    // Starts a check against the port whose new windows go on the screen:
+    // through `show` when given, otherwise each in a view of its own.
+    void startOnScreen(std::uint16_t port, std::function<void(std::shared_ptr<UpDateWin>)> show = {})
+    {
+        if (!show)
+            show = [this](std::shared_ptr<UpDateWin> w) { views.push_back(std::make_unique<FormWindow>(*w, messages)); };
+        check = std::make_unique<QtUpdateCheck>(
+            messages, browser,
+            [this, show](std::shared_ptr<UpDateWin> w) {
+                windows.push_back(w);
+                show(std::move(w));
+            },
+            UpdateEndpoint{"127.0.0.1", port});
+        check->CheckForUpdate(true);
+    }
+
     bool reported(int milliseconds = 5000)
     {
         return waitFor([this] { return !messages.shown.empty() || !windows.empty(); }, milliseconds);
@@ -155,6 +172,7 @@ protected:
     FakeMessages messages;
     FakeBrowser browser;
     std::vector<std::shared_ptr<UpDateWin>> windows;
+    std::vector<std::unique_ptr<FormWindow>> views; // go before their windows
     std::unique_ptr<QtUpdateCheck> check;
 };
 
@@ -430,16 +448,8 @@ TEST_F(UpdateQtTest, SecondCheckWhileOneRunsMakesNoSecondConnection)
 
 TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
 {
-    std::vector<std::unique_ptr<FormWindow>> views;
     ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
-    check = std::make_unique<QtUpdateCheck>(
-        messages, browser,
-        [&](std::shared_ptr<UpDateWin> w) {
-            windows.push_back(w);
-            views.push_back(std::make_unique<FormWindow>(*w, messages));
-        },
-        UpdateEndpoint{"127.0.0.1", server.port()});
-    check->CheckForUpdate(true);
+    startOnScreen(server.port());
     ASSERT_TRUE(reported());
     ASSERT_EQ(views.size(), 1u);
     auto& view = *views[0];
@@ -459,6 +469,84 @@ TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
     ASSERT_NE(download, nullptr);
     download->click();
     EXPECT_EQ(browser.opened, std::vector<std::string>{"http://h.example/140"});
+    views.clear();
+}
+
+// A later check that finds a newer version shows the open window again: a
+// window the user has minimised comes back (a maximised one stays maximised)
+// and is the active one. The windows go on the screen as the application
+// puts them there.
+TEST_F(UpdateQtTest, LaterCheckBringsBackTheMinimisedWindow)
+{
+    QtWindowHost host(messages);
+    ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
+    startOnScreen(server.port(), [&](std::shared_ptr<UpDateWin> w) { host.showShared(std::move(w)); });
+    ASSERT_TRUE(reported());
+    ASSERT_EQ(windows.size(), 1u);
+    FormWindow* view = host.viewOf(*windows[0]);
+    ASSERT_NE(view, nullptr);
+    QWidget other;
+    other.show();
+
+    for (const Qt::WindowState kept : {Qt::WindowNoState, Qt::WindowMaximized}) {
+        view->setWindowState(kept | Qt::WindowMinimized);
+        other.activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }));
+        const int before = server.connections;
+        check->CheckForUpdate(true);
+        ASSERT_TRUE(waitFor([&] { return server.connections > before; }));
+        EXPECT_TRUE(waitFor([&] { return !view->isMinimized(); })) << "the window stays minimised";
+        EXPECT_EQ(windows.size(), 1u) << "the same window";
+        EXPECT_EQ(view->windowState(), Qt::WindowStates(kept));
+        EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == view; }));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Return and Escape pressed in the open version list choose a row or close
+// the list and press no button; Return with the list closed presses
+// "Download".
+TEST_F(UpdateQtTest, KeysInTheOpenVersionListPressNoButton)
+{
+    ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
+    startOnScreen(server.port());
+    ASSERT_TRUE(reported());
+    ASSERT_EQ(views.size(), 1u);
+    auto& view = *views[0];
+    view.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &view; }));
+    auto* combo = view.widgetAs<QComboBox>("PopupMenu1");
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus();
+    const auto openList = [&] {
+        combo->showPopup();
+        return waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    };
+
+    ASSERT_TRUE(openList());
+    testing::userKey(Qt::Key_Escape);
+    pump(50);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(windows[0]->PopupMenu1().selectedRow(), 0);
+    EXPECT_TRUE(browser.opened.empty()) << "Escape closed the list and pressed Download";
+    // The offscreen platform leaves the list closed by Escape the active
+    // window; a window manager hands the focus back to the window.
+    view.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &view; }));
+
+    ASSERT_TRUE(openList());
+    testing::userKey(Qt::Key_Down);
+    testing::userKey(Qt::Key_Return);
+    pump(50);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(windows[0]->PopupMenu1().selectedRow(), 1);
+    EXPECT_EQ(windows[0]->CurentHttp, "http://h.example/140");
+    EXPECT_TRUE(browser.opened.empty()) << "Return chose the row and pressed Download too";
+
+    testing::userKey(Qt::Key_Return);
+    pump(50);
+    EXPECT_EQ(browser.opened, std::vector<std::string>{"http://h.example/140"}) << "Return presses Download";
+    EXPECT_TRUE(messages.shown.empty());
     views.clear();
 }
 
