@@ -130,6 +130,58 @@ TEST_P(PinoutDrawing, FitsTheCanvasAndHasNoFringes)
     }
 }
 
+// Aligned 2 x 2 blocks whose four pixels are not all alike: none in a
+// picture that is another one with every pixel doubled.
+int unevenBlocks(const QImage& image)
+{
+    int uneven = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            uneven += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
+        }
+    return uneven;
+}
+
+TEST_P(PinoutDrawing, TheFinerDrawingIsTheSameDrawingAtTwiceTheDetail)
+{
+    PictureCache cache;
+    const QImage shown = cache.picture(GetParam()).convertToFormat(QImage::Format_ARGB32);
+    const QImage finerShown = cache.picture(atTwiceDetail(GetParam()));
+    ASSERT_FALSE(finerShown.isNull()) << atTwiceDetail(GetParam());
+    // Qt takes the ratio from the "@2x" in the name: drawn at the design size.
+    EXPECT_EQ(finerShown.devicePixelRatio(), 2.0);
+    EXPECT_EQ(finerShown.deviceIndependentSize(), QSizeF(305, 465));
+    const QImage finer = finerShown.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(finer.size(), QSize(610, 930));
+
+    int nextToClear = 0;
+    for (int y = 0; y < finer.height(); ++y) {
+        for (int x = 0; x < finer.width(); ++x) {
+            const QRgb f = finer.pixel(x, y);
+            // The same boxes, body and pins: the clear white falls exactly
+            // where it does in the design-size drawing, two by two.
+            ASSERT_EQ(qAlpha(f), qAlpha(shown.pixel(x / 2, y / 2))) << x << "," << y;
+            if (qAlpha(f) == 0)
+                continue;
+            const bool bordersClear = (x > 0 && qAlpha(finer.pixel(x - 1, y)) == 0) ||
+                                      (x + 1 < finer.width() && qAlpha(finer.pixel(x + 1, y)) == 0) ||
+                                      (y > 0 && qAlpha(finer.pixel(x, y - 1)) == 0) ||
+                                      (y + 1 < finer.height() && qAlpha(finer.pixel(x, y + 1)) == 0);
+            if (bordersClear) {
+                // No pale fringe around the transparency on a dark window.
+                ++nextToClear;
+                ASSERT_LT(qRed(f) + qGreen(f) + qBlue(f), 3 * 240) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(nextToClear, 1000);
+    // Its text is set at twice the size, not the design-size drawing with
+    // every pixel doubled.
+    EXPECT_GT(unevenBlocks(finer), 1000);
+    EXPECT_EQ(unevenBlocks(rawResource(GetParam()).scaled(610, 930)), 0) << "the measure itself";
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, PinoutDrawing, ::testing::ValuesIn(pinoutPictureFiles()));
 
 TEST(ShippedPictures, EveryPictureTheWindowNamesIsInTheResources)
@@ -147,13 +199,14 @@ TEST(ShippedPictures, EveryPictureTheWindowNamesIsInTheResources)
     }
 }
 
-TEST(ShippedPictures, TheSplashBackdropKeepsItsWhite)
+TEST(ShippedPictures, TheSplashBackdropKeepsItsWhiteAndHasNoFinerVersion)
 {
     PictureCache cache;
     const QImage splash = cache.picture("quillmarshbackground.jpg");
     ASSERT_FALSE(splash.isNull());
     EXPECT_EQ(splash.size(), QSize(423, 241));
     EXPECT_FALSE(splash.hasAlphaChannel());
+    EXPECT_TRUE(cache.picture(atTwiceDetail("quillmarshbackground.jpg")).isNull());
 }
 
 TEST(ApplicationPictures, OneCacheOwnedByTheApplication)
