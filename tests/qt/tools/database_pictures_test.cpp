@@ -1,7 +1,13 @@
+#include "qtui/form_widgets.h"
+#include "qtui/form_window.h"
 #include "qtui/pictures.h"
+#include "support/child_test.h"
+#include "support/fake_messages.h"
+#include "support/popup_rows.h"
 #include "tools/PLLdataBaseWin.h"
 #include "tools/database_pictures.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -183,6 +190,74 @@ TEST_P(PinoutDrawing, TheFinerDrawingIsTheSameDrawingAtTwiceTheDetail)
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, PinoutDrawing, ::testing::ValuesIn(pinoutPictureFiles()));
+
+// ---- The database window on screens of more than one device pixel per point ----
+// The whole application's scale is fixed when its QApplication starts, so each
+// scale is a child process of its own, started with QT_SCALE_FACTOR as a
+// desktop at that scale starts the program.
+
+constexpr const char* kScaleVariable = "VANTREL_TEST_PICTURE_SCALE";
+
+class PinoutOnScreen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PinoutOnScreen, IsDrawnAtTheScreensDetail)
+{
+    QProcessEnvironment handOver;
+    handOver.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(GetParam()));
+    handOver.insert(QString::fromLatin1(kScaleVariable), QString::fromLatin1(GetParam()));
+    testing::ChildTest child("PinoutAtScale.DISABLED_DrawnAtTheScreensDetail", handOver);
+    ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    EXPECT_TRUE(child.passed()) << child.output().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PinoutOnScreen, ::testing::Values("1", "1.25", "1.5", "2"));
+
+TEST(PinoutAtScale, DISABLED_DrawnAtTheScreensDetail)
+{
+    const QString scale = testing::fromParent(kScaleVariable);
+    if (scale.isEmpty())
+        GTEST_SKIP() << "runs as a child of PinoutOnScreen.IsDrawnAtTheScreensDetail";
+    const qreal ratio = scale.toDouble();
+    ASSERT_EQ(qApp->devicePixelRatio(), ratio) << "QT_SCALE_FACTOR took no effect";
+
+    testing::FakeMessages messages;
+    FormWindow view(std::make_unique<PLLdataBaseWin>(), messages);
+    view.setPictureLoader(pictureLoader());
+    view.show();
+    auto& win = static_cast<PLLdataBaseWin&>(view.form());
+    win.PopupMenu1().setSelectedRow(testing::rowOf(win.PopupMenu1(), "MB8719"));
+    QApplication::processEvents();
+    const std::string name = MB8719pinout();
+    const std::string finerName = atTwiceDetail(name);
+
+    const QImage grabbed = view.widgetAs<CanvasWidget>("Canvas1")->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(grabbed.devicePixelRatio(), ratio);
+    // What the canvas must show, in device pixels: the design-size drawing
+    // on a plain screen, the finer one at two device pixels per point, and
+    // in between the finer one scaled smoothly.
+    QImage expected = loadPicture(ratio > 1.0 ? finerName : name);
+    ASSERT_FALSE(expected.isNull());
+    if (ratio > 1.0 && ratio != 2.0)
+        expected = expected.scaled(qRound(305 * ratio), qRound(465 * ratio), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+    expected = expected.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(grabbed.size(), expected.size());
+    int compared = 0, differ = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (qAlpha(expected.pixel(x, y)) == 255) {
+                ++compared;
+                differ += grabbed.pixel(x, y) != expected.pixel(x, y);
+            }
+    EXPECT_GT(compared, expected.width() * expected.height() / 4);
+    EXPECT_EQ(differ, 0);
+    if (ratio == 2.0) {
+        EXPECT_GT(unevenBlocks(grabbed), 1000) << "the design-size drawing pixel-doubled";
+    }
+    // A plain screen never reads the finer drawings.
+    EXPECT_EQ(applicationPictures()->holds(finerName), ratio > 1.0);
+    EXPECT_TRUE(messages.shown.empty());
+}
 
 TEST(ShippedPictures, EveryPictureTheWindowNamesIsInTheResources)
 {
