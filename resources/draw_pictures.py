@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Draws the pictures the application ships: the fifteen pinout drawings of the
-PLL chip database window and the splash backdrop.
+PLL chip database window, each also at twice the detail for screens of two
+device pixels per point ("<name>@2x.png"), and the splash backdrop.
 
 The drawings show only what the program itself knows about a pin layout: the
 chips that share it and, where the simulator holds them, the programming pins
@@ -12,7 +13,9 @@ The window shows the drawings with exact white as transparent, so:
   * the chip body and every box that carries text use a near-white fill and
     stay opaque, so the text reads in light and dark appearance alike;
   * everything is drawn on a fixed palette without anti-aliasing, so no
-    line or letter gets a fringe of almost-white pixels.
+    line or letter gets a fringe of almost-white pixels. The drawings at
+    twice the detail anti-alias only what lies on the opaque fills (see
+    Sheet), which keeps that promise.
 
 Run with Debian's Python and Pillow (python3-pil) and the DejaVu fonts:
     /usr/bin/python3 resources/draw_pictures.py
@@ -168,29 +171,44 @@ LAYOUTS = [
 ]
 
 
-def font(name, size):
-    path = os.path.join(FONT_DIR, name)
-    if not os.path.exists(path):
-        sys.exit("missing font %s (install fonts-dejavu-core)" % path)
-    return ImageFont.truetype(path, size)
+class Face:
+    """A font of the drawings, named by file and size in design pixels."""
+
+    def __init__(self, name, size):
+        path = os.path.join(FONT_DIR, name)
+        if not os.path.exists(path):
+            sys.exit("missing font %s (install fonts-dejavu-core)" % path)
+        self.path, self.size, self._scaled = path, size, {}
+
+    def at(self, scale):
+        if scale not in self._scaled:
+            self._scaled[scale] = ImageFont.truetype(self.path, self.size * scale)
+        return self._scaled[scale]
 
 
-BOLD = font("DejaVuSans-Bold.ttf", 13)
-TEXT = font("DejaVuSans.ttf", 11)
-SMALL = font("DejaVuSans.ttf", 10)
+BOLD = Face("DejaVuSans-Bold.ttf", 13)
+TEXT = Face("DejaVuSans.ttf", 11)
+SMALL = Face("DejaVuSans.ttf", 10)
+
+# Lines break where they do at scale 1, so a drawing breaks its lines at the
+# same words at every scale.
+# Hinting follows the font mode, so the measure uses the mode of the sheet
+# that sets the text.
+_MEASURE = {1: ImageDraw.Draw(Image.new("P", (1, 1))), 2: ImageDraw.Draw(Image.new("RGB", (1, 1)))}
+_MEASURE[1].fontmode, _MEASURE[2].fontmode = "1", "L"
 
 
-def text_width(draw, text, f):
-    left, _, right, _ = draw.textbbox((0, 0), text, font=f)
+def text_width(text, face, scale=1):
+    left, _, right, _ = _MEASURE[scale].textbbox((0, 0), text, font=face.at(scale))
     return right - left
 
 
-def wrap(draw, text, f, width):
+def wrap(text, face, width):
     """Splits text into lines no wider than width, at blanks."""
     lines, line = [], ""
     for word in text.split(" "):
         candidate = word if not line else line + " " + word
-        if text_width(draw, candidate, f) <= width or not line:
+        if text_width(candidate, face) <= width or not line:
             line = candidate
         else:
             lines.append(line)
@@ -200,56 +218,118 @@ def wrap(draw, text, f, width):
     return lines
 
 
-def box(draw, x0, y0, x1, y1, fill=PAPER):
-    draw.rectangle([x0, y0, x1, y1], fill=fill, outline=INK, width=1)
+class Sheet:
+    """One drawing at `scale` pixels per design pixel; every place and size
+    is given in design pixels.
+
+    At scale 1 the drawing is the window's own size, on the fixed palette
+    without anti-aliasing. At scale 2 it is the same drawing for screens of
+    two device pixels per point: each design pixel of a line or box becomes
+    a 2 x 2 block, so the shapes and the white (transparent) area are those
+    of scale 1 exactly, while the text is set at twice the size with
+    anti-aliasing and the notch's arc is smoothed. Every anti-aliased pixel
+    lies on an opaque fill (text only stands in boxes and on the chip body),
+    so none of them is exact white and no edge of the transparency gets a
+    pale fringe."""
+
+    NOTCH_SAMPLES = 4  # sub-pixels per pixel and direction for the arc
+
+    def __init__(self, scale):
+        self.scale = scale
+        if scale == 1:
+            self.image = Image.new("P", (WIDTH, HEIGHT), WHITE)
+            flat = []
+            for rgb in PALETTE:
+                flat.extend(rgb)
+            flat.extend([0, 0, 0] * (256 - len(PALETTE)))
+            self.image.putpalette(flat)
+        else:
+            self.image = Image.new("RGB", (WIDTH * scale, HEIGHT * scale), PALETTE[WHITE])
+        self.draw = ImageDraw.Draw(self.image)
+        # Without anti-aliasing at scale 1: no almost-white fringes.
+        self.draw.fontmode = "1" if scale == 1 else "L"
+
+    def colour(self, index):
+        return index if self.scale == 1 else PALETTE[index]
+
+    def span(self, x0, y0, x1, y1, scale=None):
+        """The pixels of the design pixels x0..x1, y0..y1 (both inclusive)."""
+        s = scale or self.scale
+        return [x0 * s, y0 * s, x1 * s + s - 1, y1 * s + s - 1]
+
+    def rectangle(self, x0, y0, x1, y1, fill, outline=INK):
+        self.draw.rectangle(self.span(x0, y0, x1, y1), fill=self.colour(fill),
+                            outline=self.colour(outline), width=self.scale)
+
+    def text(self, x, y, text, face, fill=INK):
+        s = self.scale
+        self.draw.text((x * s, y * s), text, font=face.at(s), fill=self.colour(fill))
+
+    def centred_text(self, x0, x1, y, text, face, fill=INK):
+        """Text centred between the design pixels x0 and x1 (inclusive)."""
+        s = self.scale
+        left = (x0 * s + x1 * s + s - 1 - text_width(text, face, s)) // 2
+        self.draw.text((left, y * s), text, font=face.at(s), fill=self.colour(fill))
+
+    def lower_half_disc(self, cx, cy, r):
+        """The notch: the lower half of the disc of radius r around the
+        design pixel (cx, cy), filled and outlined."""
+        box = [cx - r, cy - r, cx + r, cy + r]
+        if self.scale == 1:
+            self.draw.pieslice(box, 0, 180, fill=NOTCH, outline=INK)
+            return
+        # Drawn on finer pixels over what is already there and averaged
+        # down, so the arc is smooth; only the half below the chord is
+        # taken back, and it lies on the chip body.
+        k = self.NOTCH_SAMPLES
+        region = self.span(cx - r, cy, cx + r, cy + r)
+        patch = self.image.crop((region[0], region[1], region[2] + 1, region[3] + 1))
+        patch = patch.resize((patch.width * k, patch.height * k), Image.NEAREST)
+        fine = self.scale * k
+        ox, oy = (cx - r) * fine, cy * fine
+        x0, y0, x1, y1 = self.span(*box, scale=fine)
+        ImageDraw.Draw(patch).pieslice([x0 - ox, y0 - oy, x1 - ox, y1 - oy], 0, 180,
+                                       fill=PALETTE[NOTCH], outline=PALETTE[INK], width=fine)
+        patch = patch.resize((patch.width // k, patch.height // k), Image.BOX)
+        self.image.paste(patch, (region[0], region[1]))
 
 
-def text_box(draw, x0, y0, x1, lines, f, line_height, pad=5, centre=False):
+def text_box(sheet, x0, y0, x1, lines, face, line_height, pad=5, centre=False):
     """A near-white box holding lines of text; returns its bottom edge."""
     y1 = y0 + 2 * pad + line_height * len(lines)
-    box(draw, x0, y0, x1, y1)
+    sheet.rectangle(x0, y0, x1, y1, fill=PAPER)
     y = y0 + pad
     for line in lines:
         if centre:
-            x = (x0 + x1 - text_width(draw, line, f)) // 2
+            sheet.centred_text(x0, x1, y, line, face)
         else:
-            x = x0 + pad + 2
-        draw.text((x, y), line, font=f, fill=INK)
+            sheet.text(x0 + pad + 2, y, line, face)
         y += line_height
     return y1
 
 
-def chip_body(draw, x0, y0, x1, y1):
+def chip_body(sheet, x0, y0, x1, y1):
     """The package outline with the notch that marks its pin-1 end."""
-    box(draw, x0, y0, x1, y1)
-    cx, r = (x0 + x1) // 2, 11
-    draw.pieslice([cx - r, y0 - r, cx + r, y0 + r], 0, 180, fill=NOTCH, outline=INK)
+    sheet.rectangle(x0, y0, x1, y1, fill=PAPER)
+    sheet.lower_half_disc((x0 + x1) // 2, y0, 11)
 
 
-def draw_layout(layout):
-    im = Image.new("P", (WIDTH, HEIGHT), WHITE)
-    flat = []
-    for rgb in PALETTE:
-        flat.extend(rgb)
-    flat.extend([0, 0, 0] * (256 - len(PALETTE)))
-    im.putpalette(flat)
-    draw = ImageDraw.Draw(im)
-    draw.fontmode = "1"  # no anti-aliasing: no almost-white fringes
+def draw_layout(layout, scale=1):
+    sheet = Sheet(scale)
 
     # The chips that share this layout.
-    names = wrap(draw, ", ".join(layout["chips"]), BOLD, WIDTH - 30)
-    top = text_box(draw, 6, 6, WIDTH - 7, names, BOLD, 17, centre=True)
+    names = wrap(", ".join(layout["chips"]), BOLD, WIDTH - 30)
+    top = text_box(sheet, 6, 6, WIDTH - 7, names, BOLD, 17, centre=True)
 
     columns = layout["columns"]
     body_x0, body_x1 = 184, 266
     if not columns:
         body_y0, body_y1 = top + 40, top + 250
-        chip_body(draw, body_x0 - 60, body_y0, body_x1 - 20, body_y1)
-        inner = wrap(draw, "Pin layout not available.", BOLD, body_x1 - body_x0 + 10)
+        chip_body(sheet, body_x0 - 60, body_y0, body_x1 - 20, body_y1)
+        inner = wrap("Pin layout not available.", BOLD, body_x1 - body_x0 + 10)
         y = (body_y0 + body_y1) // 2 - 17 * len(inner) // 2
         for line in inner:
-            x = (body_x0 - 60 + body_x1 - 20 - text_width(draw, line, BOLD)) // 2
-            draw.text((x, y), line, font=BOLD, fill=INK)
+            sheet.centred_text(body_x0 - 60, body_x1 - 20, y, line, BOLD)
             y += 17
         notes = ["The pin layout of these chips is not available."]
         if len(layout["chips"]) == 1:
@@ -267,35 +347,35 @@ def draw_layout(layout):
         value_cols = [label_x0 + 50 + 46 * c for c in range(len(columns))]
 
         head_y = top + 14
-        box(draw, label_x0, head_y, label_x1, head_y + 20, fill=HEAD)
-        draw.text((pin_col, head_y + 4), "Pin", font=SMALL, fill=INK)
+        sheet.rectangle(label_x0, head_y, label_x1, head_y + 20, fill=HEAD)
+        sheet.text(pin_col, head_y + 4, "Pin", SMALL)
         for c, (heading, _) in enumerate(columns):
-            draw.text((value_cols[c], head_y + 4), heading, font=SMALL, fill=INK)
+            sheet.text(value_cols[c], head_y + 4, heading, SMALL)
 
         body_y0 = head_y + 30
         rows_y0 = body_y0 + 22
         body_y1 = rows_y0 + pitch * len(order) + 6
-        chip_body(draw, body_x0, body_y0, body_x1, body_y1)
+        chip_body(sheet, body_x0, body_y0, body_x1, body_y1)
         for k, pin in enumerate(order):
             y = rows_y0 + pitch * k
-            box(draw, label_x0, y, label_x1, y + 19)
-            draw.text((pin_col, y + 3), "pin %d" % pin, font=TEXT, fill=INK)
+            sheet.rectangle(label_x0, y, label_x1, y + 19, fill=PAPER)
+            sheet.text(pin_col, y + 3, "pin %d" % pin, TEXT)
             for c, value in enumerate(by_pin[pin]):
                 if value is not None:
-                    draw.text((value_cols[c], y + 3), str(value), font=TEXT, fill=VALUE)
+                    sheet.text(value_cols[c], y + 3, str(value), TEXT, fill=VALUE)
             # The pin itself, from the label to the body.
-            draw.rectangle([label_x1, y + 6, body_x0, y + 12], fill=STUB, outline=INK)
+            sheet.rectangle(label_x1, y + 6, body_x0, y + 12, fill=STUB)
             # Its number again inside the body, as on a package drawing.
-            draw.text((body_x0 + 6, y + 3), str(pin), font=TEXT, fill=INK)
+            sheet.text(body_x0 + 6, y + 3, str(pin), TEXT)
         notes = ["Only the programming pins are shown, in pin-number order."] + layout["notes"]
 
     lines = []
     for note in notes:
-        lines.extend(wrap(draw, note, TEXT, WIDTH - 30))
+        lines.extend(wrap(note, TEXT, WIDTH - 30))
     line_height = 14
     y0 = HEIGHT - 7 - 10 - line_height * len(lines)
-    text_box(draw, 6, y0, WIDTH - 7, lines, TEXT, line_height)
-    return im
+    text_box(sheet, 6, y0, WIDTH - 7, lines, TEXT, line_height)
+    return sheet.image
 
 
 def draw_splash():
@@ -329,9 +409,17 @@ def draw_splash():
     return im
 
 
+def at_twice(file_name):
+    """The name of the drawing for screens of two device pixels per point,
+    after the "@2x" convention: "LC7130pinout.gif" -> "LC7130pinout@2x.png".
+    PNG, because the anti-aliased text needs more colours than a GIF holds."""
+    return os.path.splitext(file_name)[0] + "@2x.png"
+
+
 def main():
     for layout in LAYOUTS:
         draw_layout(layout).save(os.path.join(HERE, layout["file"]), "GIF", optimize=False)
+        draw_layout(layout, 2).save(os.path.join(HERE, at_twice(layout["file"])), "PNG", optimize=True)
     draw_splash().save(os.path.join(HERE, "quillmarshbackground.jpg"), "JPEG", quality=92)
 
 

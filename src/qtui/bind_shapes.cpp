@@ -2,6 +2,7 @@
 // round rectangle, separator.
 #include "qtui/control_binding.h"
 #include "qtui/form_widgets.h"
+#include "qtui/pictures.h"
 
 #include <QGroupBox>
 
@@ -45,15 +46,23 @@ protected:
     void show() override
     {
         const std::string& name = model().backdrop();
-        QImage picture;
-        if (!name.empty()) {
-            try {
-                picture = host().picture(name);
-            } catch (...) {
-                picture = QImage(); // a picture that cannot be had is simply not drawn
-            }
+        if (name.empty()) {
+            view()->setPicture(QImage());
+            return;
         }
-        view()->setPicture(std::move(picture));
+        // The finer version is asked for only by a canvas on a screen that
+        // has use for it.
+        view()->setPicture(picture(name), [this, finer = atTwiceDetail(name)] { return picture(finer); });
+    }
+
+private:
+    QImage picture(const std::string& name) const
+    {
+        try {
+            return host().picture(name);
+        } catch (...) {
+            return QImage(); // a picture that cannot be had is simply not drawn
+        }
     }
 };
 

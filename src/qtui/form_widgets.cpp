@@ -386,10 +386,37 @@ void SeparatorWidget::paintEvent(QPaintEvent*)
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {}
 
-void CanvasWidget::setPicture(QImage picture)
+void CanvasWidget::setPicture(QImage picture, FinerPicture finer)
 {
     picture_ = std::move(picture);
+    finerSource_ = std::move(finer);
+    finer_.reset();
+    scaled_ = QImage();
     update();
+}
+
+QImage CanvasWidget::pictureFor(qreal ratio)
+{
+    if (picture_.isNull() || ratio <= 1.0)
+        return picture_;
+    if (!finer_) {
+        QImage finer = finerSource_ ? finerSource_() : QImage();
+        // A finer version of another size is not this picture's.
+        if (finer.isNull() || finer.deviceIndependentSize() != QSizeF(picture_.size()))
+            finer = QImage();
+        finer_ = std::move(finer);
+    }
+    const QImage& source = finer_->isNull() ? picture_ : *finer_;
+    if (qFuzzyCompare(source.devicePixelRatio(), ratio))
+        return source;
+    if (scaled_.isNull() || !qFuzzyCompare(scaled_.devicePixelRatio(), ratio)) {
+        // Scaled once to the screen's own pixels, so the painter draws it
+        // one to one instead of sampling every device pixel anew.
+        const QSize pixels(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio));
+        scaled_ = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+    }
+    return scaled_;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*)
@@ -397,7 +424,8 @@ void CanvasWidget::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), picture_);
+    // Drawn at its design size whatever its device pixel ratio.
+    p.drawImage(QPoint(0, 0), pictureFor(devicePixelRatioF()));
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)

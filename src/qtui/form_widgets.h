@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,13 +190,28 @@ protected:
 };
 
 // Draws a picture at its top-left corner, nothing for a null picture; reports
-// mouse presses.
+// mouse presses. On a screen of more than one device pixel per point it draws
+// the picture's finer version where there is one, so lines and text are as
+// sharp as the window's own.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
+    // Asked for the picture at twice the detail (device pixel ratio 2); a null
+    // image when there is none.
+    using FinerPicture = std::function<QImage()>;
+
     explicit CanvasWidget(QWidget* parent = nullptr);
-    void setPicture(QImage picture);
+    // `finer` is asked at most once per picture, and only when the canvas is
+    // painted at a device pixel ratio above 1.
+    void setPicture(QImage picture, FinerPicture finer = {});
+    // The picture at its design size.
     const QImage& picture() const { return picture_; }
+    // What a paint at `ratio` device pixels per point draws, at the picture's
+    // design size: the picture itself at ratio 1 or below; above 1 the finer
+    // version when it has the picture's design size (else the picture),
+    // as it is when the ratio is its own and otherwise scaled smoothly to
+    // the ratio, never pixel-doubled.
+    QImage pictureFor(qreal ratio);
     std::function<void()> onPress;
 
 protected:
@@ -204,6 +220,9 @@ protected:
 
 private:
     QImage picture_;
+    FinerPicture finerSource_;
+    std::optional<QImage> finer_; // asked for once the screen wanted it
+    QImage scaled_;               // the last smooth scaling, at its own ratio
 };
 
 // The tab panel: a tab bar centred on the top edge and the panel's frame. The

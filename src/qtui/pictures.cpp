@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
+
 // The resources live in a static library: pull their registration in
 // explicitly, or the linker may drop it.
 static void initPictureResources()
@@ -13,6 +15,27 @@ static void initPictureResources()
 }
 
 namespace vantrel {
+
+namespace {
+
+// The pinout drawings and their finer versions show their white as
+// transparent; the splash backdrop keeps it.
+bool whiteIsClear(const std::string& fileName)
+{
+    if (isPinoutPicture(fileName))
+        return true;
+    const auto& files = pinoutPictureFiles();
+    return std::any_of(files.begin(), files.end(),
+                       [&fileName](const std::string& file) { return atTwiceDetail(file) == fileName; });
+}
+
+} // namespace
+
+std::string atTwiceDetail(const std::string& fileName)
+{
+    const auto dot = fileName.rfind('.');
+    return fileName.substr(0, dot) + "@2x.png";
+}
 
 PictureCache::PictureCache(QString folder, QObject* parent) : QObject(parent), folder_(std::move(folder))
 {
@@ -32,7 +55,7 @@ QImage PictureCache::picture(const std::string& fileName)
     QImage image(folder_ + QString::fromStdString(fileName));
     if (image.isNull())
         return {}; // not kept: the next request reads the file again
-    if (isPinoutPicture(fileName))
+    if (whiteIsClear(fileName))
         image = whiteAsTransparent(image);
     images_.emplace(fileName, image);
     return image;

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures shipped with the application (the splash backdrop and the pinout
-// drawings), found by bare file name among the application's resources.
+// drawings), found by bare file name among the application's resources. A
+// picture may also be shipped at twice the detail, for screens of two device
+// pixels per point, under the name atTwiceDetail() gives.
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -14,7 +16,7 @@ namespace vantrel {
 // Loads each picture on first use and keeps it, so every window shares one
 // image per file and a file is read once per run. A name that gives no
 // picture is not kept: the next request tries the file again. The pinout
-// drawings come back with exact white turned transparent.
+// drawings, at either detail, come back with exact white turned transparent.
 class PictureCache : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +41,13 @@ private:
 // application object and emptied when the application is about to quit, so
 // no picture outlives the QApplication. Null without an application object.
 PictureCache* applicationPictures();
+
+// The name of the same picture drawn at twice the detail, after Qt's "@2x"
+// convention: "LC7130pinout.gif" gives "LC7130pinout@2x.png". Loading it
+// gives an image of device pixel ratio 2 (Qt reads the ratio from the
+// name). PNG whatever the first picture's format: the finer drawings carry
+// anti-aliased text, more colours than a GIF holds.
+std::string atTwiceDetail(const std::string& fileName);
 
 // A picture of the application by file name (null for "" or a missing file).
 QImage loadPicture(const std::string& fileName);

@@ -1,7 +1,13 @@
+#include "qtui/form_widgets.h"
+#include "qtui/form_window.h"
 #include "qtui/pictures.h"
+#include "support/child_test.h"
+#include "support/fake_messages.h"
+#include "support/popup_rows.h"
 #include "tools/PLLdataBaseWin.h"
 #include "tools/database_pictures.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -130,7 +137,127 @@ TEST_P(PinoutDrawing, FitsTheCanvasAndHasNoFringes)
     }
 }
 
+// Aligned 2 x 2 blocks whose four pixels are not all alike: none in a
+// picture that is another one with every pixel doubled.
+int unevenBlocks(const QImage& image)
+{
+    int uneven = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            uneven += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
+        }
+    return uneven;
+}
+
+TEST_P(PinoutDrawing, TheFinerDrawingIsTheSameDrawingAtTwiceTheDetail)
+{
+    PictureCache cache;
+    const QImage shown = cache.picture(GetParam()).convertToFormat(QImage::Format_ARGB32);
+    const QImage finerShown = cache.picture(atTwiceDetail(GetParam()));
+    ASSERT_FALSE(finerShown.isNull()) << atTwiceDetail(GetParam());
+    // Qt takes the ratio from the "@2x" in the name: drawn at the design size.
+    EXPECT_EQ(finerShown.devicePixelRatio(), 2.0);
+    EXPECT_EQ(finerShown.deviceIndependentSize(), QSizeF(305, 465));
+    const QImage finer = finerShown.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(finer.size(), QSize(610, 930));
+
+    int nextToClear = 0;
+    for (int y = 0; y < finer.height(); ++y) {
+        for (int x = 0; x < finer.width(); ++x) {
+            const QRgb f = finer.pixel(x, y);
+            // The same boxes, body and pins: the clear white falls exactly
+            // where it does in the design-size drawing, two by two.
+            ASSERT_EQ(qAlpha(f), qAlpha(shown.pixel(x / 2, y / 2))) << x << "," << y;
+            if (qAlpha(f) == 0)
+                continue;
+            const bool bordersClear = (x > 0 && qAlpha(finer.pixel(x - 1, y)) == 0) ||
+                                      (x + 1 < finer.width() && qAlpha(finer.pixel(x + 1, y)) == 0) ||
+                                      (y > 0 && qAlpha(finer.pixel(x, y - 1)) == 0) ||
+                                      (y + 1 < finer.height() && qAlpha(finer.pixel(x, y + 1)) == 0);
+            if (bordersClear) {
+                // No pale fringe around the transparency on a dark window.
+                ++nextToClear;
+                ASSERT_LT(qRed(f) + qGreen(f) + qBlue(f), 3 * 240) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(nextToClear, 1000);
+    // Its text is set at twice the size, not the design-size drawing with
+    // every pixel doubled.
+    EXPECT_GT(unevenBlocks(finer), 1000);
+    EXPECT_EQ(unevenBlocks(rawResource(GetParam()).scaled(610, 930)), 0) << "the measure itself";
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, PinoutDrawing, ::testing::ValuesIn(pinoutPictureFiles()));
+
+// ---- The database window on screens of more than one device pixel per point ----
+// The whole application's scale is fixed when its QApplication starts, so each
+// scale is a child process of its own, started with QT_SCALE_FACTOR as a
+// desktop at that scale starts the program.
+
+constexpr const char* kScaleVariable = "VANTREL_TEST_PICTURE_SCALE";
+
+class PinoutOnScreen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PinoutOnScreen, IsDrawnAtTheScreensDetail)
+{
+    QProcessEnvironment handOver;
+    handOver.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(GetParam()));
+    handOver.insert(QString::fromLatin1(kScaleVariable), QString::fromLatin1(GetParam()));
+    testing::ChildTest child("PinoutAtScale.DISABLED_DrawnAtTheScreensDetail", handOver);
+    ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    EXPECT_TRUE(child.passed()) << child.output().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PinoutOnScreen, ::testing::Values("1", "1.25", "1.5", "2"));
+
+TEST(PinoutAtScale, DISABLED_DrawnAtTheScreensDetail)
+{
+    const QString scale = testing::fromParent(kScaleVariable);
+    if (scale.isEmpty())
+        GTEST_SKIP() << "runs as a child of PinoutOnScreen.IsDrawnAtTheScreensDetail";
+    const qreal ratio = scale.toDouble();
+    ASSERT_EQ(qApp->devicePixelRatio(), ratio) << "QT_SCALE_FACTOR took no effect";
+
+    testing::FakeMessages messages;
+    FormWindow view(std::make_unique<PLLdataBaseWin>(), messages);
+    view.setPictureLoader(pictureLoader());
+    view.show();
+    auto& win = static_cast<PLLdataBaseWin&>(view.form());
+    win.PopupMenu1().setSelectedRow(testing::rowOf(win.PopupMenu1(), "MB8719"));
+    QApplication::processEvents();
+    const std::string name = MB8719pinout();
+    const std::string finerName = atTwiceDetail(name);
+
+    const QImage grabbed = view.widgetAs<CanvasWidget>("Canvas1")->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(grabbed.devicePixelRatio(), ratio);
+    // What the canvas must show, in device pixels: the design-size drawing
+    // on a plain screen, the finer one at two device pixels per point, and
+    // in between the finer one scaled smoothly.
+    QImage expected = loadPicture(ratio > 1.0 ? finerName : name);
+    ASSERT_FALSE(expected.isNull());
+    if (ratio > 1.0 && ratio != 2.0)
+        expected = expected.scaled(qRound(305 * ratio), qRound(465 * ratio), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+    expected = expected.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(grabbed.size(), expected.size());
+    int compared = 0, differ = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (qAlpha(expected.pixel(x, y)) == 255) {
+                ++compared;
+                differ += grabbed.pixel(x, y) != expected.pixel(x, y);
+            }
+    EXPECT_GT(compared, expected.width() * expected.height() / 4);
+    EXPECT_EQ(differ, 0);
+    if (ratio == 2.0) {
+        EXPECT_GT(unevenBlocks(grabbed), 1000) << "the design-size drawing pixel-doubled";
+    }
+    // A plain screen never reads the finer drawings.
+    EXPECT_EQ(applicationPictures()->holds(finerName), ratio > 1.0);
+    EXPECT_TRUE(messages.shown.empty());
+}
 
 TEST(ShippedPictures, EveryPictureTheWindowNamesIsInTheResources)
 {
@@ -148,13 +275,14 @@ TEST(ShippedPictures, EveryPictureTheWindowNamesIsInTheResources)
     }
 }
 
-TEST(ShippedPictures, TheSplashBackdropKeepsItsWhite)
+TEST(ShippedPictures, TheSplashBackdropKeepsItsWhiteAndHasNoFinerVersion)
 {
     PictureCache cache;
     const QImage splash = cache.picture("quillmarshbackground.jpg");
     ASSERT_FALSE(splash.isNull());
     EXPECT_EQ(splash.size(), QSize(423, 241));
     EXPECT_FALSE(splash.hasAlphaChannel());
+    EXPECT_TRUE(cache.picture(atTwiceDetail("quillmarshbackground.jpg")).isNull());
 }
 
 TEST(ApplicationPictures, OneCacheOwnedByTheApplication)
