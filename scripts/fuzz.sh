@@ -4,7 +4,8 @@
 # Without target names every target runs. Undefined behaviour, a sanitizer
 # report, a crash, a leak, a time-out or running out of memory fails the
 # script, and the report is printed; the failing input is kept in
-# build-fuzz/artifacts-<target>/.
+# build-fuzz/artifacts-<target>/. VANTREL_WERROR=ON in the environment makes
+# a compiler warning fail the build (scripts/test.sh sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
@@ -18,7 +19,7 @@ fi
 # fatal too, not only the fuzz targets' own.
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_QT=OFF -DVANTREL_BENCH=OFF \
-  -DVANTREL_TESTS=OFF -DVANTREL_FUZZ=ON -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+  -DVANTREL_TESTS=OFF -DVANTREL_FUZZ=ON -DVANTREL_WERROR="${VANTREL_WERROR:-OFF}" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -29,7 +29,7 @@ for family in "DejaVu Sans" "Noto Sans" "Liberation Sans" "Cantarell"; do
   FONTCONFIG_FILE="$conf" ctest --test-dir build -L qt --output-on-failure -j"$jobs"
 done
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_BENCH=OFF -DVANTREL_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_BENCH=OFF -DVANTREL_SANITIZE=ON -DVANTREL_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 # Every sanitizer report goes to a file of its own, so one from a test that
 # still passed fails the run too.
@@ -46,4 +46,4 @@ if compgen -G "$reports/*" >/dev/null; then
 fi
 ((status == 0))
 
-scripts/fuzz.sh 10
+VANTREL_WERROR=ON scripts/fuzz.sh 10

@@ -26,13 +26,15 @@ public:
 protected:
     void show() override
     {
-        syncRows();
+        syncItems();
         if (view()->currentIndex() != model().selectedRow())
             view()->setCurrentIndex(model().selectedRow());
     }
 
 private:
-    void syncRows()
+    // The combo box's items from the model's rows, at every `show`; a popup
+    // keeps ControlBinding's do-nothing syncRows(bool).
+    void syncItems()
     {
         QComboBox* combo = view();
         const auto& rows = model().rows();

@@ -22,10 +22,12 @@ namespace {
 // hold a pin fixed in hardware ("'0'", "'1'").
 void takeBit(const std::string& text, std::string& working)
 {
+    // assign(1, c) rather than = "0": GCC 12 at -O3 warns falsely
+    // (-Wrestrict) about assigning a string literal here.
     if (text == "'0'" || text == "0")
-        working = "0";
+        working.assign(1, '0');
     if (text == "'1'" || text == "1")
-        working = "1";
+        working.assign(1, '1');
 }
 
 } // namespace

@@ -320,8 +320,12 @@ TEST(UpdateInfoClassTest, NewRecordHoldsOnlyTheEmptyElementZero)
 TEST(UpdateInfoClassTest, EntryJStandsAtIndexJOfAllThree)
 {
     UpdateInfoClass info;
-    for (int j = 1; j <= 3; ++j)
-        info.append("v" + std::to_string(j), "u" + std::to_string(j), "d" + std::to_string(j));
+    for (int j = 1; j <= 3; ++j) {
+        // A named number rather than "v" + std::to_string(j): GCC 12 at -O3
+        // warns falsely (-Wrestrict) about prepending to a temporary string.
+        const std::string number = std::to_string(j);
+        info.append("v" + number, "u" + number, "d" + number);
+    }
     ASSERT_EQ(info.lastIndex(), 3);
     ASSERT_EQ(info.newurl.size(), 4u);
     ASSERT_EQ(info.Updateinfo.size(), 4u);
