@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless: the full build with the Qt
 # tests and benchmark smoke runs, the Qt tests again with each of four
-# default fonts, the core and Qt tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
-# fuzz target.
+# default fonts, the core and Qt tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a GCC release and a clang debug build of
+# everything, and a short run of each fuzz target. Every build treats a
+# warning in the project's own code as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -45,5 +46,12 @@ if compgen -G "$reports/*" >/dev/null; then
   status=1
 fi
 ((status == 0))
+
+# Built, not run: some warnings show only when GCC optimises fully, others only
+# with clang.
+cmake -S . -B build-release-gcc -DCMAKE_BUILD_TYPE=Release -DVANTREL_WERROR=ON >/dev/null
+cmake --build build-release-gcc -j"$jobs"
+CXX=clang++ cmake -S . -B build-debug-clang -DCMAKE_BUILD_TYPE=Debug -DVANTREL_FUZZ=ON -DVANTREL_WERROR=ON >/dev/null
+cmake --build build-debug-clang -j"$jobs"
 
 VANTREL_WERROR=ON scripts/fuzz.sh 10
