@@ -82,19 +82,21 @@ TEST_F(RomBrackets, CodeStandsClearOfBothBracketsOnEveryRomChannel)
     const double centre = brackets.width / 2.0; // in the strip
 
     int roads = 0;
-    const auto& rows = win.PopupMenu1().rows();
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const variants::Variant* v = variants::find(rows[static_cast<std::size_t>(row)]);
-        if (!v || v->rom == variants::RomConversion::NoRom)
+    // The popup's rows are the variant table's, in its order.
+    int row = -1;
+    for (const auto& v : variants::all()) {
+        ++row;
+        if (v.rom == variants::RomConversion::NoRom)
             continue;
         win.PopupMenu1().setSelectedRow(row);
+        ASSERT_EQ(win.PopupMenu1().text(), v.name);
         for (const bool tx : {true, false}) {
-            if (!tx && !v->rxTable)
+            if (!tx && !v.rxTable)
                 continue;
             (tx ? win.RadioButton5() : win.RadioButton6()).setValue(true);
             for (int channel = 1; channel <= 40; ++channel) {
                 win.PopupMenu8().setSelectedRow(channel - 1);
-                const std::string road = std::string(v->name) + (tx ? " TX" : " RX") + " channel " +
+                const std::string road = std::string(v.name) + (tx ? " TX" : " RX") + " channel " +
                                          std::to_string(channel) + " code " + win.StaticText80().text();
                 ASSERT_TRUE(win.StaticText81().visible()) << road;
                 ASSERT_FALSE(win.StaticText80().text().empty()) << road;
