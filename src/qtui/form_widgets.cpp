@@ -199,9 +199,9 @@ QImage LabelWidget::drawnText() const
 namespace {
 
 // The runs of columns of `image` that hold ink, in device pixels.
-std::vector<std::pair<int, int>> inkColumns(const QImage& image)
+LabelWidget::Columns inkColumns(const QImage& image)
 {
-    std::vector<std::pair<int, int>> runs;
+    LabelWidget::Columns runs;
     for (int x = 0; x < image.width(); ++x) {
         bool ink = false;
         for (int y = 0; y < image.height() && !ink; ++y)
@@ -218,14 +218,8 @@ std::vector<std::pair<int, int>> inkColumns(const QImage& image)
 
 } // namespace
 
-int LabelWidget::frameSpread() const
+int LabelWidget::frameSpread(const QImage& own, const Columns& brackets) const
 {
-    if (framed_.empty() || !isBracketFrame(text()))
-        return 0;
-    const QImage own = drawnText();
-    const auto brackets = inkColumns(own);
-    if (brackets.size() < 2)
-        return 0;
     const qreal dpr = own.devicePixelRatio();
     // Two pixels of background on either side of the text inside.
     const int clearance = static_cast<int>(std::ceil(2 * dpr));
@@ -246,15 +240,20 @@ int LabelWidget::frameSpread() const
 
 void LabelWidget::paintEvent(QPaintEvent* event)
 {
-    const int spread = frameSpread();
+    if (framed_.empty() || !isBracketFrame(text())) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QImage own = drawnText();
+    const Columns brackets = inkColumns(own);
+    const int spread = brackets.size() < 2 ? 0 : frameSpread(own, brackets);
     if (spread <= 0) {
         QLabel::paintEvent(event);
         return;
     }
     // The text as drawn, cut after the opening bracket's ink; each part moves
     // out by the spread, so the pair stays centred where the text centres it.
-    const QImage own = drawnText();
-    const int split = inkColumns(own).front().second + 1;
+    const int split = brackets.front().second + 1;
     const qreal dpr = own.devicePixelRatio();
     QPainter painter(this);
     painter.drawImage(QPointF(-spread / dpr, 0), own, QRectF(0, 0, split, own.height()));

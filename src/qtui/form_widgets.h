@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -65,9 +66,8 @@ public:
     // with a wider font the text inside would reach the brackets, so they
     // move apart, both alike, until each stands clear of its ink.
     void frame(LabelWidget* inner);
-    // How far each bracket now stands out from where the text puts it, in
-    // device pixels.
-    int frameSpread() const;
+    // Runs of columns, first and last, in device pixels.
+    using Columns = std::vector<std::pair<int, int>>;
 
 signals:
     // What the label draws has changed: its text, font, place or visibility.
@@ -86,6 +86,9 @@ private:
     bool fits(const QFont& font) const;
     // The text as the label draws it, without a background, in device pixels.
     QImage drawnText() const;
+    // How far each of the brackets (`own` text with the ink columns
+    // `brackets`) must move out to stand clear of the framed labels' ink.
+    int frameSpread(const QImage& own, const Columns& brackets) const;
     QFont design_;
     std::vector<QPointer<LabelWidget>> framed_;
 };
