@@ -391,6 +391,16 @@ public:
     MenuModel* menuBar() const { return menuBar_; }
     void setMenuBar(MenuModel* bar) { menuBar_ = bar; }
 
+    // A label of brackets around blanks drawn around another label's text (a
+    // code, say). Its blanks were measured in the design's font; a view with
+    // a wider font keeps the brackets clear of the text inside.
+    struct BracketFrame {
+        const Label* brackets;
+        const Label* framed;
+    };
+    void frameWithBrackets(const Label& brackets, const Label& framed) { bracketFrames_.push_back({&brackets, &framed}); }
+    const std::vector<BracketFrame>& bracketFrames() const { return bracketFrames_; }
+
     // Window events.
     std::function<void()> onOpen;
     std::function<void()> onResized;
@@ -421,6 +431,7 @@ private:
     int width_;
     int height_;
     MenuModel* menuBar_ = nullptr;
+    std::vector<BracketFrame> bracketFrames_;
     std::vector<std::unique_ptr<Control>> controls_;
     // Keys view the controls' own names, which live as long as the form.
     std::unordered_map<std::string_view, Control*> byName_;

@@ -16,9 +16,17 @@ QPalette textPalette(const DesignValues& d)
     return designPalette(QPalette::Text, d.color("TextColor"), d.color("BackgroundColor", Color{0xFFFFFF}));
 }
 
+// Whether the label is a pair of brackets around another label's text.
+bool framesAnother(const Control& c)
+{
+    const auto& frames = c.form().bracketFrames();
+    return std::any_of(frames.begin(), frames.end(), [&c](const Form::BracketFrame& f) { return f.brackets == &c; });
+}
+
 class LabelBinding : public KindBinding<Label, LabelWidget> {
 public:
-    LabelBinding(Control& c, BindingHost& host) : KindBinding(c, host)
+    LabelBinding(Control& c, BindingHost& host)
+        : KindBinding(c, host, framesAnother(c) ? new BracketsWidget(host.content()) : new LabelWidget(host.content()))
     {
         const DesignValues& d = c.design();
         const bool multiline = d.boolean("Multiline");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -82,7 +83,6 @@ void LabelWidget::setLabelText(const QString& text)
         return;
     setText(text);
     fit();
-    emit drawingChanged();
 }
 
 void LabelWidget::resizeEvent(QResizeEvent* event)
@@ -138,126 +138,110 @@ void LabelWidget::mousePressEvent(QMouseEvent* event)
         onPress();
 }
 
-void LabelWidget::moveEvent(QMoveEvent* event)
+// ---- BracketsWidget -----------------------------------------------------------
+
+BracketsWidget::BracketsWidget(QWidget* parent) : LabelWidget(parent) {}
+
+void BracketsWidget::frame(QLabel* framed)
 {
-    QLabel::moveEvent(event);
-    emit drawingChanged();
+    if (framed_)
+        framed_->removeEventFilter(this);
+    framed_ = framed;
+    if (framed)
+        framed->installEventFilter(this);
+    update();
 }
 
-void LabelWidget::showEvent(QShowEvent* event)
+bool BracketsWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    QLabel::showEvent(event);
-    emit drawingChanged();
+    if (watched == framed_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::FontChange: update(); break;
+        default: break;
+        }
+    }
+    return LabelWidget::eventFilter(watched, event);
 }
 
-void LabelWidget::hideEvent(QHideEvent* event)
-{
-    QLabel::hideEvent(event);
-    emit drawingChanged();
-}
+namespace {
 
-void LabelWidget::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        emit drawingChanged();
-}
-
-bool LabelWidget::isBracketFrame(const QString& text)
+// Whether `text` is an opening bracket, blanks and a closing bracket.
+bool isBracketPair(const QString& text)
 {
     if (text.size() < 3 || !text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
         return false;
     return std::all_of(text.begin() + 1, text.end() - 1, [](QChar c) { return c == QLatin1Char(' '); });
 }
 
-void LabelWidget::frame(LabelWidget* inner)
+// Where a one-line label starts drawing its text, in its own coordinates:
+// the label sets its text in its contents rectangle by its alignment.
+qreal textOrigin(const QLabel& label, qreal advance)
 {
-    framed_.emplace_back(inner);
-    connect(inner, &LabelWidget::drawingChanged, this, qOverload<>(&QWidget::update));
-    update();
-}
-
-QImage LabelWidget::drawnText() const
-{
-    const qreal dpr = devicePixelRatioF();
-    QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    // As the label draws a plain text, without the window's background: what
-    // the image holds is the text's ink. (Drawn here, not rendered by the
-    // label, because it is wanted while the label is being painted.)
-    QPainter painter(&image);
-    painter.setFont(font());
-    QStyleOption option;
-    option.initFrom(this);
-    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    style()->drawItemText(&painter, room, static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
-                          option.palette, isEnabled(), text(), foregroundRole());
-    return image;
-}
-
-namespace {
-
-// The runs of columns of `image` that hold ink, in device pixels.
-LabelWidget::Columns inkColumns(const QImage& image)
-{
-    LabelWidget::Columns runs;
-    for (int x = 0; x < image.width(); ++x) {
-        bool ink = false;
-        for (int y = 0; y < image.height() && !ink; ++y)
-            ink = qAlpha(image.pixel(x, y)) > 0;
-        if (!ink)
-            continue;
-        if (!runs.empty() && runs.back().second == x - 1)
-            runs.back().second = x;
-        else
-            runs.emplace_back(x, x);
-    }
-    return runs;
+    const QRectF room = label.contentsRect();
+    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    if (align & Qt::AlignHCenter)
+        return room.left() + (room.width() - advance) / 2;
+    if (align & Qt::AlignRight)
+        return room.left() + room.width() - advance;
+    return room.left();
 }
 
 } // namespace
 
-int LabelWidget::frameSpread(const QImage& own, const Columns& brackets) const
+int BracketsWidget::spread() const
 {
-    const qreal dpr = own.devicePixelRatio();
-    // Two pixels of background on either side of the text inside.
-    const int clearance = static_cast<int>(std::ceil(2 * dpr));
-    int spread = 0;
-    for (const auto& inner : framed_) {
-        if (!inner || inner->isHidden() || inner->text().isEmpty())
-            continue;
-        const auto ink = inkColumns(inner->drawnText());
-        if (ink.empty())
-            continue;
-        const int offset = qRound((inner->mapTo(window(), QPoint()) - mapTo(window(), QPoint())).x() * dpr);
-        const int clearLeft = ink.front().first + offset - brackets.front().second - 1;
-        const int clearRight = brackets.back().first - (ink.back().second + offset) - 1;
-        spread = std::max({spread, clearance - clearLeft, clearance - clearRight});
-    }
-    return spread;
+    if (!framed_ || framed_->isHidden() || framed_->text().isEmpty() || !isBracketPair(text()))
+        return 0;
+    // Everything in the window's device pixels, where both labels' ink lands.
+    const qreal ratio = devicePixelRatioF();
+    const qreal left = mapTo(window(), QPoint()).x();
+    const QFontMetricsF own(font());
+    const QString pair = text();
+    const qreal origin = left + textOrigin(*this, own.horizontalAdvance(pair));
+    const qreal openInkEnd = origin + own.tightBoundingRect(pair.left(1)).right();
+    const qreal closeInkStart = origin + own.horizontalAdvance(pair.chopped(1)) + own.tightBoundingRect(pair.right(1)).left();
+
+    const QFontMetricsF inner(framed_->font());
+    const QString code = framed_->text();
+    const qreal codeOrigin = framed_->mapTo(window(), QPoint()).x() + textOrigin(*framed_, inner.horizontalAdvance(code));
+    const QRectF ink = inner.tightBoundingRect(code);
+    // A tight rectangle holds every pixel the glyphs may touch, so the
+    // columns taken here are never fewer than those that get ink.
+    const int codeStart = static_cast<int>(std::floor((codeOrigin + ink.left()) * ratio));
+    const int codeEnd = static_cast<int>(std::ceil((codeOrigin + ink.right()) * ratio));
+    const int openEnd = static_cast<int>(std::ceil(openInkEnd * ratio));
+    const int closeStart = static_cast<int>(std::floor(closeInkStart * ratio));
+    const int clearance = static_cast<int>(std::ceil(2 * ratio));
+    return std::max({0, clearance - (codeStart - openEnd), clearance - (closeStart - codeEnd)});
 }
 
-void LabelWidget::paintEvent(QPaintEvent* event)
+void BracketsWidget::paintEvent(QPaintEvent* event)
 {
-    if (framed_.empty() || !isBracketFrame(text())) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    const QImage own = drawnText();
-    const Columns brackets = inkColumns(own);
-    const int spread = brackets.size() < 2 ? 0 : frameSpread(own, brackets);
+    const int spread = this->spread();
     if (spread <= 0) {
-        QLabel::paintEvent(event);
+        LabelWidget::paintEvent(event);
         return;
     }
-    // The text as drawn, cut after the opening bracket's ink; each part moves
-    // out by the spread, so the pair stays centred where the text centres it.
-    const int split = brackets.front().second + 1;
-    const qreal dpr = own.devicePixelRatio();
+    // The text drawn as the label draws it, twice: the half with the opening
+    // bracket moved left and the half with the closing one moved right, by
+    // whole device pixels, so each bracket keeps its exact shape.
     QPainter painter(this);
-    painter.drawImage(QPointF(-spread / dpr, 0), own, QRectF(0, 0, split, own.height()));
-    painter.drawImage(QPointF((split + spread) / dpr, 0), own, QRectF(split, 0, own.width() - split, own.height()));
+    QStyleOption option;
+    option.initFrom(this);
+    const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
+    const qreal shift = spread / devicePixelRatioF();
+    const qreal half = width() / 2.0;
+    for (const qreal side : {-1.0, 1.0}) {
+        painter.save();
+        painter.setClipRect(QRectF(side < 0 ? 0 : half, 0, half, height()));
+        painter.translate(side * shift, 0);
+        style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
+        painter.restore();
+    }
 }
 
 // ---- LineWidget -----------------------------------------------------------------

@@ -58,39 +58,39 @@ public:
     void fit();
     std::function<void()> onPress;
 
-    // Whether `text` is an opening bracket, blanks and a closing bracket: a
-    // frame drawn around another label's text.
-    static bool isBracketFrame(const QString& text);
-    // Draws this label's brackets around `inner`, a label lying inside its
-    // rectangle. The blanks between them were measured in the design's font;
-    // with a wider font the text inside would reach the brackets, so they
-    // move apart, both alike, until each stands clear of its ink.
-    void frame(LabelWidget* inner);
-    // Runs of columns, first and last, in device pixels.
-    using Columns = std::vector<std::pair<int, int>>;
-
-signals:
-    // What the label draws has changed: its text, font, place or visibility.
-    void drawingChanged();
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool fits(const QFont& font) const;
-    // The text as the label draws it, without a background, in device pixels.
-    QImage drawnText() const;
-    // How far each of the brackets (`own` text with the ink columns
-    // `brackets`) must move out to stand clear of the framed labels' ink.
-    int frameSpread(const QImage& own, const Columns& brackets) const;
     QFont design_;
-    std::vector<QPointer<LabelWidget>> framed_;
+};
+
+// A label of brackets around blanks, "(      )", drawn around another label's
+// text. The blanks were measured in the design's font; with a wider font the
+// text inside would reach the brackets, so they move apart, both alike, until
+// each stands clear of the text's ink by two pixels. Where the text fits, the
+// label paints as any other.
+class BracketsWidget : public LabelWidget {
+    Q_OBJECT
+public:
+    explicit BracketsWidget(QWidget* parent = nullptr);
+    // The label whose text the brackets stand around. Its place, size, font
+    // and visibility repaint the brackets by themselves; a new text must be
+    // told with `framedTextChanged`, since a label gets no event for it.
+    void frame(QLabel* framed);
+    void framedTextChanged() { update(); }
+    // How many device pixels each bracket stands out from where the text
+    // puts it, measured with the fonts' metrics.
+    int spread() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointer<QLabel> framed_;
 };
 
 // A one-line text field. A text written by code shows from its first

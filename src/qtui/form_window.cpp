@@ -105,25 +105,16 @@ void FormWindow::build(QMenuBar* menuBar)
     frameBracketedLabels();
 }
 
-// A label of brackets around blanks frames the labels that lie inside its
-// rectangle (the brackets of a code, say): it keeps its brackets clear of
-// their text in whatever font the desktop has.
 void FormWindow::frameBracketedLabels()
 {
-    for (const auto& outer : entries_) {
-        auto* brackets = qobject_cast<LabelWidget*>(outer.binding->widget());
-        if (!brackets || !LabelWidget::isBracketFrame(brackets->text()))
+    for (const auto& pair : form_->bracketFrames()) {
+        auto* brackets = qobject_cast<BracketsWidget*>(widget(*pair.brackets));
+        auto* framed = qobject_cast<QLabel*>(widget(*pair.framed));
+        Entry* inner = entryFor(pair.framed);
+        if (!brackets || !framed || !inner)
             continue;
-        const Rect frame = form_->placedRect(outer.binding->control());
-        for (const auto& inner : entries_) {
-            auto* label = qobject_cast<LabelWidget*>(inner.binding->widget());
-            if (!label || label == brackets)
-                continue;
-            const Rect r = form_->placedRect(inner.binding->control());
-            if (r.left >= frame.left && r.top >= frame.top && r.left + r.width <= frame.left + frame.width &&
-                r.top + r.height <= frame.top + frame.height)
-                brackets->frame(label);
-        }
+        brackets->frame(framed);
+        inner->framedBy = brackets;
     }
 }
 
@@ -206,7 +197,7 @@ void FormWindow::onModelChange(Control* control, What what, int row, int col)
         return;
     }
     if (what == What::State)
-        e->binding->sync();
+        sync(*e);
     else
         e->binding->rowsChanged(what, row, col);
     if (visibility)
@@ -241,15 +232,23 @@ void FormWindow::syncPending()
         Entry& e = entries_[i];
         if (std::exchange(e.rowsDirty, false))
             e.binding->syncRows(std::exchange(e.rowsReset, false));
-        e.binding->sync();
+        sync(e);
     }
+}
+
+void FormWindow::sync(Entry& e)
+{
+    e.binding->sync();
+    // A label gets no event for a new text: brackets around it hear it here.
+    if (e.framedBy)
+        e.framedBy->framedTextChanged();
 }
 
 void FormWindow::syncAll()
 {
     for (auto& e : entries_) {
         e.modelVisible = e.binding->control().visible();
-        e.binding->sync();
+        sync(e);
     }
     refreshVisibility();
     syncWindow();

@@ -30,6 +30,8 @@
 
 namespace vantrel {
 
+class BracketsWidget;
+
 // The Qt window kind of a window design's `Type`: document, floating or box.
 Qt::WindowFlags windowFlagsFor(const WindowDesign& design);
 
@@ -85,9 +87,12 @@ private:
         bool dirty = false;
         bool rowsDirty = false;
         bool rowsReset = false;
+        // The brackets drawn around this control's text, if any.
+        BracketsWidget* framedBy = nullptr;
     };
 
     void build(QMenuBar* menuBar);
+    // Pairs each label of brackets with the label whose text it frames.
     void frameBracketedLabels();
     Entry* entryFor(const Control* control);
 
@@ -97,6 +102,8 @@ private:
     void answerKey(WindowKey key, std::function<bool()> press) override;
 
     void onModelChange(Control* control, What what, int row, int col);
+    // Shows the entry's model state in its widget.
+    void sync(Entry& entry);
     void markDirty(Entry& entry);
     // Brings the widgets of the controls changed during the action up to date.
     void syncPending();

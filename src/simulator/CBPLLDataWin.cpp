@@ -53,6 +53,9 @@ void CBPLLDataWin::CreateControls()
     _CreateControls4();
     _CreateControls5();
     _CreateControls6();
+    // The ROM code's brackets keep clear of the code whatever font the
+    // desktop gives it.
+    frameWithBrackets(StaticText81(), StaticText80());
 }
 
 void CBPLLDataWin::_CreateControls0() { createBatch(0); }

@@ -7,11 +7,13 @@
 #include "support/fake_messages.h"
 #include "support/gui_input.h"
 
+#include <QFontInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,6 +82,11 @@ TEST_F(RomBrackets, CodeStandsClearOfBothBracketsOnEveryRomChannel)
     const Rect code = win.placedRect(win.StaticText80());
     ASSERT_EQ(brackets.left + brackets.width / 2, code.left + code.width / 2) << "the design centres both alike";
     const double centre = brackets.width / 2.0; // in the strip
+    // Where the design puts the brackets: drawn with nothing inside them.
+    // With the font the design was measured in, they stay there wherever
+    // the code has room; a wider font may move them out a pixel early.
+    const bool designFont = QFontInfo(view.widget("StaticText81")->font()).family() == QStringLiteral("DejaVu Sans");
+    std::pair<int, int> designOpen, designClose;
 
     int roads = 0;
     // The popup's rows are the variant table's, in its order.
@@ -100,7 +107,16 @@ TEST_F(RomBrackets, CodeStandsClearOfBothBracketsOnEveryRomChannel)
                                          std::to_string(channel) + " code " + win.StaticText80().text();
                 ASSERT_TRUE(win.StaticText81().visible()) << road;
                 ASSERT_FALSE(win.StaticText80().text().empty()) << road;
-                ++roads;
+                if (roads++ == 0) {
+                    QWidget* inner = view.widget("StaticText80");
+                    inner->hide();
+                    const QImage empty = strip();
+                    inner->show();
+                    const auto runs = inkRuns(empty, background(empty));
+                    ASSERT_EQ(runs.size(), 2u) << "two brackets, nothing between them";
+                    designOpen = runs.front();
+                    designClose = runs.back();
+                }
 
                 const QImage image = strip();
                 const double dpr = image.devicePixelRatio();
@@ -111,13 +127,19 @@ TEST_F(RomBrackets, CodeStandsClearOfBothBracketsOnEveryRomChannel)
                     << road << ": a bracket is cut at the edge of its label";
                 const int clearLeft = runs[1].first - runs.front().second - 1;
                 const int clearRight = runs.back().first - runs[runs.size() - 2].second - 1;
-                // Two pixels at scale 1; at a fractional scale, where widgets
-                // stand on rounded device pixels, two of those at least.
-                const int clearance = static_cast<int>(2 * dpr);
+                // Two pixels, in whole device pixels: at scale 1.25 that is
+                // three of them.
+                const int clearance = static_cast<int>(std::ceil(2 * dpr));
                 EXPECT_GE(clearLeft, clearance) << road << ": clear pixels between '(' and the code";
                 EXPECT_GE(clearRight, clearance) << road << ": clear pixels between the code and ')'";
                 const double pairCentre = (runs.front().first + runs.back().second + 1) / 2.0 / dpr;
                 EXPECT_NEAR(pairCentre, centre, 1.0) << road << ": the brackets stay centred";
+                const bool roomAtDesign = runs[1].first - designOpen.second - 1 >= clearance &&
+                                          designClose.first - runs[runs.size() - 2].second - 1 >= clearance;
+                const bool atDesign = runs.front() == designOpen && runs.back() == designClose;
+                if (designFont && roomAtDesign) {
+                    EXPECT_TRUE(atDesign) << road << ": the code has room, yet the brackets moved";
+                }
             }
         }
     }
