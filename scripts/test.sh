@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless: the full build with the Qt
 # tests and benchmark smoke runs, the Qt tests again with each of four
-# default fonts, the core and Qt tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a GCC release and a clang debug build of
-# everything, and a short run of each fuzz target. Every build treats a
+# default fonts at four scales, the core and Qt tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, a GCC release and a clang
+# debug build of everything, and a short run of each fuzz target. Every build treats a
 # warning in the project's own code as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,9 +14,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_WERROR=ON >/dev/
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-# The widget tests again with each default font that common desktops have: a
-# test that holds only with this machine's font fails here, not on a user's
-# machine.
+# The widget tests again with each default font that common desktops have,
+# each at the scales desktops set (whole and fractional): a test that holds
+# only with this machine's font or at one device pixel per point fails here,
+# not on a user's machine.
 mkdir -p build/fonts
 for family in "DejaVu Sans" "Noto Sans" "Liberation Sans" "Cantarell"; do
   conf="$PWD/build/fonts/${family// /-}.conf"
@@ -26,8 +27,10 @@ for family in "DejaVu Sans" "Noto Sans" "Liberation Sans" "Cantarell"; do
     >"$conf"
   used=$(FONTCONFIG_FILE="$conf" fc-match -f '%{family[0]}' sans-serif)
   [ "$used" = "$family" ] || { echo "the default font should be $family; fontconfig gives $used" >&2; exit 1; }
-  echo "Widget tests with $family as the default font"
-  FONTCONFIG_FILE="$conf" ctest --test-dir build -L qt --output-on-failure -j"$jobs"
+  for scale in 1 1.25 1.5 2; do
+    echo "Widget tests with $family as the default font at scale $scale"
+    FONTCONFIG_FILE="$conf" QT_SCALE_FACTOR="$scale" ctest --test-dir build -L qt --output-on-failure -j"$jobs"
+  done
 done
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_BENCH=OFF -DVANTREL_SANITIZE=ON -DVANTREL_WERROR=ON >/dev/null

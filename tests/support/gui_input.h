@@ -3,7 +3,9 @@
 // Mouse events sent to a window are routed by Qt to the widget under the
 // point, exactly as a real click is (frames that let clicks through included).
 #include <QApplication>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -34,6 +36,14 @@ template <class Predicate> bool waitFor(Predicate done, int timeoutMs = 3000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+// The colour a picture of a widget (in device pixels, as grab() gives it)
+// shows at the middle of the design pixel (x, y), whatever the scale.
+inline QColor colourAt(const QImage& picture, int x, int y)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return QColor(picture.pixel(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio)));
 }
 
 inline bool waitExposed(QWidget* window)

@@ -254,7 +254,7 @@ TEST_F(Binder, RepaintAndWindowPictureInsideAnActionShowItsChangesSoFar)
         form->get<Control>("Marker").setVisible(true);
         const auto picture = pictures.ScreenShot(*form);
         ASSERT_NE(picture, nullptr);
-        marker = QColor(static_cast<const QtPicture&>(*picture).pixmap().toImage().pixel(30, 60));
+        marker = colourAt(static_cast<const QtPicture&>(*picture).pixmap().toImage(), 30, 60);
     }
     EXPECT_EQ(painted, "Loading");
     EXPECT_EQ(marker, QColor(0, 0, 0xFF));

@@ -28,7 +28,7 @@ TEST_F(Binder, ShapesArePaintedWithTheirDesignColours)
         row(Kind::RoundRectangle, "Rounded", 100, 200, 60, 40, {}, {{"FillColor", Color{0x0000FF}}}),
     });
     const QImage image = view->content()->grab().toImage();
-    auto at = [&image](int x, int y) { return QColor(image.pixel(x, y)); };
+    auto at = [&image](int x, int y) { return colourAt(image, x, y); };
     EXPECT_EQ(at(55, 150), QColor(0, 0xFF, 0));
     EXPECT_EQ(at(150, 145), QColor(0, 0xFF, 0));
     EXPECT_EQ(at(230, 40), QColor(0, 0, 0xFF));
@@ -61,7 +61,7 @@ TEST_F(Binder, CanvasDrawsThePictureTheLoaderGives)
     form->get<Canvas>("Canvas1").setBackdrop("dial");
     EXPECT_EQ(asked, "dial");
     ASSERT_FALSE(canvas->picture().isNull());
-    EXPECT_EQ(QColor(canvas->grab().toImage().pixel(2, 2)), QColor(Qt::red));
+    EXPECT_EQ(colourAt(canvas->grab().toImage(), 2, 2), QColor(Qt::red));
     form->get<Canvas>("Canvas1").setBackdrop("missing");
     EXPECT_TRUE(canvas->picture().isNull());
     form->get<Canvas>("Canvas1").setBackdrop("broken");
@@ -83,8 +83,11 @@ TEST_F(Binder, CanvasAsksForTheFinerPictureOnlyWhenTheScreenWantsIt)
         return image;
     });
     form->get<Canvas>("Canvas1").setBackdrop("dial.gif");
-    canvas->grab();
+    canvas->pictureFor(1.0);
     EXPECT_EQ(asked, std::vector<std::string>{"dial.gif"}) << "one device pixel per point: no finer picture";
+    canvas->grab();
+    EXPECT_EQ(asked.size(), canvas->devicePixelRatioF() > 1.0 ? 2u : 1u)
+        << "a paint on this screen asks for the finer picture only above one device pixel per point";
     EXPECT_EQ(canvas->pictureFor(2.0).devicePixelRatio(), 2.0);
     canvas->pictureFor(1.5);
     canvas->pictureFor(2.0);
