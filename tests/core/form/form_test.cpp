@@ -1,4 +1,5 @@
 #include "form/form.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The simulator window's design table: its controls, their order, parents,
 // pages, geometry and the design keys each row lists.
 #include "simulator/simulator_design.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // splash, the preference file, printing to a PDF and saving a JPEG.
 #include "qt/app/shell_fixture.h"
 #include "support/gui_input.h"
+#include "support/qt_printers.h"
 
 #include "app/AboutWin.h"
 #include "app/menu_bar.h"

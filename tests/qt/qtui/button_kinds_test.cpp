@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vantrel {
 namespace {
 
@@ -104,6 +106,8 @@ struct ListKeyCase {
     int ok;   // presses of the default button
     int stop; // presses of the cancel button
 };
+
+void PrintTo(const ListKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class PopupListKeys : public ::testing::TestWithParam<ListKeyCase> {};
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct Thrown {
     std::function<void()> action;
     std::vector<std::string> shown;
 };
+
+void PrintTo(const Thrown& c, std::ostream* os) { *os << c.name; }
 
 class Guarded : public ::testing::TestWithParam<Thrown> {};
 

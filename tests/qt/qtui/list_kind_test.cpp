@@ -1,6 +1,7 @@
 // The list box: column widths from the design, rows and cells updated where
 // they stand.
 #include "qt/qtui/binder_fixture.h"
+#include "support/qt_printers.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

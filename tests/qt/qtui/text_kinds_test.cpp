@@ -2,6 +2,7 @@
 // fitting, the typing limit, tab stops and the focus.
 #include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
+#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QLabel>

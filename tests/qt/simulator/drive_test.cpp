@@ -5,6 +5,7 @@
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/fake_messages.h"
+#include "support/qt_printers.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,6 +3,7 @@
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "support/fake_messages.h"
+#include "support/qt_printers.h"
 #include "tools/CBChannelFreqWin.h"
 #include "tools/NcodeConverterWin.h"
 
