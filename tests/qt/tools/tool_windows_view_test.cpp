@@ -51,7 +51,7 @@ TEST(ChannelChartView, TriangleAndUserResizeKeepWidthAndTriangleInStep)
 
     auto* table = view.widgetAs<QTableWidget>("ListBox1");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->rowCount(), 40);
+    ASSERT_EQ(table->rowCount(), 40);
     EXPECT_EQ(table->item(39, 1)->text(), QStringLiteral("      27.405"));
 
     auto* triangle = view.widgetAs<DisclosureWidget>("DisclosureTriangle1");
