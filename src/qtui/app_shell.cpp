@@ -2,6 +2,7 @@
 
 #include "app/menu_bar.h"
 #include "qtui/form_window.h"
+#include "qtui/guarded.h"
 #include "qtui/update_qt.h"
 #include "update/UpDateWin.h"
 
@@ -11,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 namespace vantrel {
 
@@ -58,7 +58,7 @@ AppShell::AppShell(AppShellOptions options)
     // The preference file and the JPEG are saved through QSaveFile, whose
     // failure road keeps the old file; a file-size limit must reach it.
     failWritesAtTheFileSizeLimit();
-    ownTimers_.setFailureReporter([this](const std::string& text) { messages_->show(text); });
+    ownTimers_.reportFailuresTo(messages_);
     simulatorMenu_.reset(new SimulatorMenuServices{*dialog_, pictures_, writer_, *printer_, *messages_});
 
     auto updates = options.updates;
@@ -84,12 +84,7 @@ AppShell::AppShell(AppShellOptions options)
     menus_ = std::make_unique<AppMenus>(
         MenuBar1(),
         [this](const std::string& name) {
-            // An exception must not cross a Qt slot: it is reported once.
-            try {
-                app_->menuCommand(name);
-            } catch (const std::exception& e) {
-                messages_->show(e.what());
-            }
+            guarded(*messages_, [this, &name] { app_->menuCommand(name); });
         },
         [this] { app_->Event_EnableMenuItems(); });
     host_->setMenus(menus_.get());

@@ -3,6 +3,7 @@
 #include "qtui/action_scope.h"
 #include "qtui/app_menubar.h"
 #include "qtui/form_window.h"
+#include "qtui/guarded.h"
 #include "qtui/pictures.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <exception>
 
 namespace vantrel {
 
@@ -250,11 +250,7 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
         if (hit && hit->hasHandler(Event::MouseDown))
             return false;
         const ActionScope scope;
-        try {
-            form.onMouseDown();
-        } catch (const std::exception& e) {
-            messages_.show(e.what());
-        }
+        guarded(messages_, form.onMouseDown);
         return true;
     }
     return false;

@@ -20,13 +20,14 @@ public:
         QObject::connect(button, &QPushButton::clicked, button, [this] { act([this] { model().push(); }); });
         // Return reaches a default button only inside a dialog; a form
         // window is a plain widget, so the window answers the keys that no
-        // control took, as a dialog does.
+        // control took, as a dialog does. The key clicks the button as the
+        // mouse does, so the press runs only through `clicked` above.
         const bool isDefault = c.design().boolean("Default");
         button->setDefault(isDefault);
-        const auto press = [this, button] {
+        const auto press = [button] {
             if (!button->isEnabled() || button->isHidden())
                 return false;
-            act([this] { model().push(); });
+            button->click();
             return true;
         };
         if (isDefault)

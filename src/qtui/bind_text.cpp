@@ -69,11 +69,11 @@ public:
         edit->setPlaceholderText(QString::fromStdString(d.text("Hint")));
         // A disabled field cannot be edited or focused, but it still shows
         // its text as designed: the converter's results are read from
-        // disabled fields, and the greyed colours would make them the
-        // faintest text in the window.
+        // disabled fields, and the greyed text would make them the faintest
+        // in the window. Its background is the style's disabled one, which
+        // tells that it takes no typing.
         QPalette palette = textPalette(d);
-        for (const auto role : {QPalette::Text, QPalette::Base})
-            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+        palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
         edit->setPalette(palette);
         // A validator, not maxLength: setText would cut a longer text written
         // by code, and results must be shown whole.

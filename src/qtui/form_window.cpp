@@ -2,6 +2,7 @@
 
 #include "qtui/action_scope.h"
 #include "qtui/form_widgets.h"
+#include "qtui/guarded.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <utility>
 
@@ -142,13 +142,7 @@ void FormWindow::userAction(Control* control, const std::function<void()>& actio
     // the outermost action is over, also when a handler opens a message box;
     // the widgets are brought up to date when it ends.
     const ActionScope scope;
-    try {
-        action();
-    } catch (const std::exception& e) {
-        report(e.what());
-    } catch (...) {
-        report("An unexpected error occurred.");
-    }
+    guarded(messages_, action);
     // The model may have refused or changed what the user did: show its state.
     if (control)
         if (Entry* e = entryFor(control))
@@ -160,15 +154,6 @@ void FormWindow::act(Control& control, const std::function<void()>& action) { us
 QImage FormWindow::picture(const std::string& name) const { return pictures_ ? pictures_(name) : QImage(); }
 
 void FormWindow::answerKey(WindowKey key, std::function<bool()> press) { keyAnswers_.emplace_back(key, std::move(press)); }
-
-void FormWindow::report(const std::string& text)
-{
-    try {
-        messages_.show(text);
-    } catch (...) {
-        // Nothing is left to tell the user with; the event loop must go on.
-    }
-}
 
 // ---- Model -> widgets --------------------------------------------------------------
 

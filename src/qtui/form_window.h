@@ -122,7 +122,6 @@ private:
     // Runs a user's action on the model; reports what it throws and shows the
     // control's model state again afterwards.
     void userAction(Control* control, const std::function<void()>& action);
-    void report(const std::string& text);
 
     std::unique_ptr<Form> owned_;
     Form* form_;

@@ -1,6 +1,7 @@
 #include "qtui/qt_services.h"
 
 #include "qtui/action_scope.h"
+#include "qtui/guarded.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,7 +11,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <exception>
 
 namespace vantrel {
 
@@ -76,12 +76,7 @@ TimerService::Id QtTimerService::singleShot(int milliseconds, std::function<void
         timers_.erase(id);
         timer->deleteLater();
         const ActionScope scope;
-        try {
-            action();
-        } catch (const std::exception& e) {
-            if (report_)
-                report_(e.what());
-        }
+        guarded(failures_, action);
     });
     timers_[id] = timer;
     timer->start(std::max(0, milliseconds));

@@ -47,8 +47,8 @@ class QtTimerService : public QObject, public TimerService {
 public:
     explicit QtTimerService(QObject* parent = nullptr) : QObject(parent) {}
     // Where a failure thrown by an action is reported (an exception must not
-    // cross the event loop).
-    void setFailureReporter(std::function<void(const std::string&)> report) { report_ = std::move(report); }
+    // cross the event loop); nullptr: nowhere.
+    void reportFailuresTo(MessageService* messages) { failures_ = messages; }
     Id singleShot(int milliseconds, std::function<void()> action) override;
     void cancel(Id id) override;
     int pending() const { return static_cast<int>(timers_.size()); }
@@ -56,7 +56,7 @@ public:
 private:
     std::map<Id, QPointer<QTimer>> timers_;
     Id next_ = 1;
-    std::function<void(const std::string&)> report_;
+    MessageService* failures_ = nullptr;
 };
 
 } // namespace vantrel

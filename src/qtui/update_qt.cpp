@@ -1,6 +1,7 @@
 #include "qtui/update_qt.h"
 
 #include "qtui/action_scope.h"
+#include "qtui/guarded.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -36,25 +37,9 @@ int updateErrorNumber(QAbstractSocket::SocketError error, SocketStage stage)
     }
 }
 
-namespace {
-
-void runGuarded(const UpdateFailureHandler& onFailure, const std::function<void()>& action)
-{
-    // The check may show a message or open the update window.
-    const ActionScope scope;
-    try {
-        action();
-    } catch (const std::exception& e) {
-        if (onFailure)
-            onFailure(e);
-    }
-}
-
-} // namespace
-
 // ---- QtTcpClient --------------------------------------------------------------
 
-QtTcpClient::QtTcpClient(UpdateFailureHandler onFailure) : onFailure_(std::move(onFailure)) {}
+QtTcpClient::QtTcpClient(MessageService* failures) : failures_(failures) {}
 
 QtTcpClient::~QtTcpClient()
 {
@@ -117,7 +102,9 @@ void QtTcpClient::deliver(std::function<void(SocketEvents&)> event)
     auto run = [this, generation, event = std::move(event)] {
         if (generation != generation_ || !events_)
             return;
-        runGuarded(onFailure_, [&] { event(*events_); });
+        // The check may show a message or open the update window.
+        const ActionScope scope;
+        guarded(failures_, [&] { event(*events_); });
     };
     if (inCall_ > 0)
         QTimer::singleShot(0, &context_, run);
@@ -147,20 +134,11 @@ void QtTcpClient::deliverEnd(int code)
 
 // ---- QtUpdateCheck ----------------------------------------------------------------
 
-namespace {
-
-UpdateFailureHandler showFailure(MessageService& messages)
-{
-    return [&messages](const std::exception& e) { messages.show(e.what()); };
-}
-
-} // namespace
-
 QtUpdateCheck::QtUpdateCheck(MessageService& messages, BrowserService& browser, UpdateWindowOpener openWindow,
                              UpdateEndpoint endpoint, UpdateLimits limits)
-    : tcp_(showFailure(messages))
+    : tcp_(&messages)
 {
-    timers_.setFailureReporter([&messages](const std::string& text) { messages.show(text); });
+    timers_.reportFailuresTo(&messages);
     check_ = std::make_unique<UpdateSocket>(
         UpdateSocket::Services{tcp_, timers_, messages, browser, std::move(openWindow)}, std::move(endpoint), limits);
 }

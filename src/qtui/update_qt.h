@@ -10,17 +10,12 @@
 #include <QObject>
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 
 class QTcpSocket;
 
 namespace vantrel {
-
-// Called when the check throws while handling a Qt event: an exception must
-// not cross a Qt slot.
-using UpdateFailureHandler = std::function<void(const std::exception&)>;
 
 // Whether the socket had reached the host when the error came.
 enum class SocketStage { Connecting, Connected };
@@ -35,7 +30,9 @@ int updateErrorNumber(QAbstractSocket::SocketError error, SocketStage stage);
 // connection reaches a later one.
 class QtTcpClient : public TcpClient {
 public:
-    explicit QtTcpClient(UpdateFailureHandler onFailure = {});
+    // What the check throws while handling a Qt event is shown through
+    // `failures` (nowhere when nullptr).
+    explicit QtTcpClient(MessageService* failures = nullptr);
     ~QtTcpClient() override;
     QtTcpClient(const QtTcpClient&) = delete;
     QtTcpClient& operator=(const QtTcpClient&) = delete;
@@ -59,7 +56,7 @@ private:
     QObject context_;
     QTcpSocket* socket_ = nullptr;
     SocketEvents* events_ = nullptr;
-    UpdateFailureHandler onFailure_;
+    MessageService* failures_;
     std::uint64_t generation_ = 0;
     SocketStage stage_ = SocketStage::Connecting;
     bool ended_ = false;

@@ -3,6 +3,7 @@
 #include "app/menu_bar.h"
 #include "app/menu_items.h"
 #include "app/menu_table.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 

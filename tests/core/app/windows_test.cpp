@@ -5,6 +5,7 @@
 #include "app/terms_design.h"
 #include "support/fake_browser.h"
 #include "support/fake_timers.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "form/form.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ TEST_F(FormFixture, ListRowsAndCells)
     auto& l = form.get<ListBox>("List");
     int r = l.addRow("1");
     l.setCell(r, 1, "x");
-    EXPECT_EQ(l.rowCount(), 1);
+    ASSERT_EQ(l.rowCount(), 1);
     EXPECT_EQ(l.cell(0, 0), "1");
     EXPECT_EQ(l.cell(0, 1), "x");
     EXPECT_EQ(l.cell(0, 2), "");

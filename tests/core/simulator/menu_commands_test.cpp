@@ -5,6 +5,7 @@
 #include "simulator/menu_commands.h"
 #include "support/fake_messages.h"
 #include "support/fake_simulator_menu.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,6 +1,7 @@
 // The simulator window's design table: its controls, their order, parents,
 // pages, geometry and the design keys each row lists.
 #include "simulator/simulator_design.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -145,13 +146,13 @@ TEST(SimulatorDesignTable, BatchesOfThirtyStartAndEndWhereTheWindowCutsThem)
         {"Line24", "StaticText7"},
     };
     const auto& rows = simulatorControlDesign();
+    ASSERT_EQ(rows.size(), 6 * 30 + 23u) << "six batches of thirty and one of 23";
     for (std::size_t b = 0; b < batches.size(); ++b) {
         const std::size_t first = b * 30;
         const std::size_t last = std::min(first + 29, rows.size() - 1);
         EXPECT_EQ(rows[first].name, batches[b].first) << "batch " << b;
         EXPECT_EQ(rows[last].name, batches[b].second) << "batch " << b;
     }
-    EXPECT_EQ(rows.size() - 180, 23u);
 }
 
 TEST(SimulatorDesignTable, EveryParentIsCreatedBeforeItsChildren)

@@ -5,6 +5,7 @@
 #include "simulator/CBPLLDataWin.h"
 #include "simulator/simulator_design.h"
 #include "support/fake_messages.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "tools/CBChannelFreqWin.h"
 #include "designed_control.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "tools/PLLdataBaseWin.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // Shared by the tool windows' design tests: what a control shows at creation,
 // and one row of a window's expected design.
 #include "form/form.h"
+#include "support/form_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "tools/NcodeConverterWin.h"
 #include "designed_control.h"
+#include "support/form_printers.h"
 #include "tools/converter_codec.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,31 @@
 #include <ostream>
 
 namespace vantrel {
+
+// The states by name; googletest looks for them beside their types, outside
+// this file's anonymous namespace.
+inline void PrintTo(DeclaredLength::State s, std::ostream* os)
+{
+    switch (s) {
+    case DeclaredLength::State::None: *os << "None"; return;
+    case DeclaredLength::State::Declared: *os << "Declared"; return;
+    case DeclaredLength::State::Unusable: *os << "Unusable"; return;
+    case DeclaredLength::State::Coded: *os << "Coded"; return;
+    }
+    *os << "DeclaredLength::State " << static_cast<int>(s);
+}
+
+inline void PrintTo(ReplyStatus::State s, std::ostream* os)
+{
+    switch (s) {
+    case ReplyStatus::State::None: *os << "None"; return;
+    case ReplyStatus::State::Incomplete: *os << "Incomplete"; return;
+    case ReplyStatus::State::Code: *os << "Code"; return;
+    case ReplyStatus::State::Unreadable: *os << "Unreadable"; return;
+    }
+    *os << "ReplyStatus::State " << static_cast<int>(s);
+}
+
 namespace {
 
 constexpr auto kMax = std::numeric_limits<std::int64_t>::max();

@@ -623,7 +623,7 @@ TEST_F(UpdateSocketTest, ListWithTooManyEntriesIsRefused)
     limits.maxEntries = 3;
     make({"127.0.0.1", 8080}, limits);
     fetch({kHeaders + kNewerList});
-    EXPECT_EQ(opened.size(), 1u) << "three entries are within the bound";
+    ASSERT_EQ(opened.size(), 1u) << "three entries are within the bound";
     fetch({kHeaders + kNewerList + "----\r1.5.0\rhttp://h.example/150\rMore\r"});
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:122"});
     EXPECT_EQ(opened[0]->PopupMenu1().rowCount(), 3) << "the open window keeps its list";

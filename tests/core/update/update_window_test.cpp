@@ -2,6 +2,7 @@
 // version popup and "Download".
 #include "support/fake_browser.h"
 #include "support/fake_messages.h"
+#include "support/form_printers.h"
 #include "update/UpDateWin.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // splash, the preference file, printing to a PDF and saving a JPEG.
 #include "qt/app/shell_fixture.h"
 #include "support/gui_input.h"
+#include "support/qt_printers.h"
 
 #include "app/AboutWin.h"
 #include "app/menu_bar.h"
@@ -811,8 +812,8 @@ TEST(QtTimerServiceTest, FiresOnceAndCancelStopsIt)
 TEST(QtTimerServiceTest, AFailingActionIsReportedNotThrownIntoTheEventLoop)
 {
     QtTimerService timers;
-    std::vector<std::string> reported;
-    timers.setFailureReporter([&](const std::string& text) { reported.push_back(text); });
+    FakeMessages reported;
+    timers.reportFailuresTo(&reported);
     bool ran = false;
     timers.singleShot(0, [&] {
         ran = true;
@@ -823,7 +824,7 @@ TEST(QtTimerServiceTest, AFailingActionIsReportedNotThrownIntoTheEventLoop)
     guard.start(2000);
     while (!ran && guard.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_EQ(reported, std::vector<std::string>{"Nil object: no control named StaticText7"});
+    EXPECT_EQ(reported.shown, std::vector<std::string>{"Nil object: no control named StaticText7"});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // processes: a file-size limit at the moment of a save, two copies of the
 // program saving the same file at once, a file that cannot be read.
 #include "qt/app/shell_fixture.h"
+#include "support/qt_printers.h"
 
 #include "support/child_test.h"
 

@@ -7,6 +7,7 @@
 #include "qtui/app_services.h"
 #include "qtui/app_windows.h"
 #include "qtui/qt_services.h"
+#include "support/qt_printers.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

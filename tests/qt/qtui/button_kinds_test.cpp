@@ -4,10 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -66,7 +70,8 @@ struct KeysWindow {
 };
 
 // Return and Escape reach the form's default and cancel buttons although a
-// form window is no dialog; a disabled button takes neither.
+// form window is no dialog; a disabled button takes neither. A key clicks the
+// button as the mouse does, so whatever follows a click follows the key too.
 TEST(BinderKeys, ReturnPushesTheDefaultButtonAndEscapeTheCancelButton)
 {
     KeysWindow w({.kind = Kind::TextField, .name = "Field", .left = 10, .top = 10, .width = 80, .height = 22,
@@ -74,11 +79,15 @@ TEST(BinderKeys, ReturnPushesTheDefaultButtonAndEscapeTheCancelButton)
     ASSERT_TRUE(vantrel::testing::waitExposed(w.view.get()));
     QWidget* field = w.view->widget("Field");
     field->setFocus();
+    QSignalSpy okClicks(w.view->widgetAs<QPushButton>("Ok"), &QPushButton::clicked);
+    QSignalSpy stopClicks(w.view->widgetAs<QPushButton>("Stop"), &QPushButton::clicked);
 
     QTest::keyClick(field, Qt::Key_Return);
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_EQ(w.ok, 1);
     EXPECT_EQ(w.stop, 1);
+    EXPECT_EQ(okClicks.count(), 1) << "Return clicks the default button";
+    EXPECT_EQ(stopClicks.count(), 1) << "Escape clicks the cancel button";
 
     w.form.get<PushButton>("Ok").setEnabled(false);
     QTest::keyClick(field, Qt::Key_Enter);
@@ -97,6 +106,8 @@ struct ListKeyCase {
     int ok;   // presses of the default button
     int stop; // presses of the cancel button
 };
+
+void PrintTo(const ListKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class PopupListKeys : public ::testing::TestWithParam<ListKeyCase> {};
 

@@ -3,6 +3,7 @@
 // the lock flags, the menu bar, pages and hidden parents, showing and closing.
 #include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
+#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QCheckBox>

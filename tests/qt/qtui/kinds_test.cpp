@@ -3,6 +3,7 @@
 // and handlers.
 #include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
+#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QCheckBox>

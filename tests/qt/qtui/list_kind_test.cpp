@@ -1,6 +1,7 @@
 // The list box: column widths from the design, rows and cells updated where
 // they stand.
 #include "qt/qtui/binder_fixture.h"
+#include "support/qt_printers.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -31,7 +32,7 @@ TEST_F(Binder, ListUpdatesTouchOnlyWhatChanged)
     list.addRow(std::vector<std::string>{"2", "b", "y"});
     list.setCell(1, 2, "z");
     EXPECT_EQ(table->item(0, 0), first) << "adding a row or setting a cell rebuilt the list";
-    EXPECT_EQ(table->rowCount(), 2);
+    ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(1, 2)->text(), "z");
     EXPECT_EQ(table->item(1, 0)->text(), "2");
 

@@ -1,6 +1,7 @@
 // The Qt message box and browser services.
 #include "support/fake_messages.h"
 #include "qtui/qt_services.h"
+#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -2,9 +2,12 @@
 // colours, and the canvas drawing its picture.
 #include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
+#include "support/case_names.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -113,6 +116,8 @@ struct RatioCase {
     enum { Picture, Finer, FinerScaled, PictureScaled } drawn;
 };
 
+void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.what; }
+
 class CanvasAtRatio : public ::testing::TestWithParam<RatioCase> {};
 
 TEST_P(CanvasAtRatio, DrawsTheDetailTheScreenHas)
@@ -175,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         RatioCase{"1.5", 1.5, true, {20, 12}, {15, 9}, RatioCase::FinerScaled},
         RatioCase{"3", 3.0, true, {20, 12}, {30, 18}, RatioCase::FinerScaled},
         RatioCase{"no finer picture shipped", 1.5, false, {20, 12}, {15, 9}, RatioCase::PictureScaled},
-        RatioCase{"a finer picture of another size", 2.0, true, {22, 12}, {20, 12}, RatioCase::PictureScaled}));
+        RatioCase{"a finer picture of another size", 2.0, true, {22, 12}, {20, 12}, RatioCase::PictureScaled}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 } // namespace
 } // namespace vantrel

@@ -6,6 +6,7 @@
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/popup_rows.h"
+#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QComboBox>

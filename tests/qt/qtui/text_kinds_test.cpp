@@ -2,6 +2,8 @@
 // fitting, the typing limit, tab stops and the focus.
 #include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
+#include "support/field_colours.h"
+#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +11,10 @@
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
+
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -129,6 +134,56 @@ TEST_F(Binder, ExplicitTextColourIsKeptAndBlackFollowsThePalette)
 }
 
 // ---- Text fields -------------------------------------------------------------------------------------
+
+// A disabled field shows that it takes no typing the way the style shows it,
+// on the style's disabled background, and keeps its text as readable as
+// typed text; a background of the design's own stays the design's.
+struct DisabledCase {
+    const char* name;
+    std::vector<DesignValue> values; // the design both fields share
+    QColor designed;                 // the design's own background, invalid for the kind's white
+};
+
+void PrintTo(const DisabledCase& c, std::ostream* os) { *os << c.name; }
+
+class DisabledField : public Binder, public ::testing::WithParamInterface<DisabledCase> {};
+
+TEST_P(DisabledField, LooksDisabledAndKeepsItsTextReadable)
+{
+    const auto& c = GetParam();
+    const auto design = [&c](bool enabled) {
+        auto values = c.values;
+        values.emplace_back("Enabled", enabled);
+        return values;
+    };
+    build({
+        row(Kind::TextField, "Typed", 10, 10, 90, 22, {}, design(true)),
+        row(Kind::TextField, "Result", 10, 40, 90, 22, {}, design(false)),
+    });
+    for (const char* name : {"Typed", "Result"})
+        form->get<TextField>(name).setText("5481");
+    showView();
+    const QImage typed = w<QLineEdit>("Typed")->grab().toImage();
+    const QImage result = w<QLineEdit>("Result")->grab().toImage();
+
+    if (c.designed.isValid()) {
+        EXPECT_EQ(backgroundOf(typed), c.designed);
+        EXPECT_EQ(backgroundOf(result), c.designed);
+    } else {
+        EXPECT_NE(backgroundOf(result), backgroundOf(typed)) << "the disabled field looks like the enabled one";
+        EXPECT_EQ(backgroundOf(result), QApplication::palette().color(QPalette::Disabled, QPalette::Base));
+    }
+    EXPECT_GE(textContrast(result), 4.5) << "the disabled field's text against its background";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DisabledField,
+    ::testing::Values(DisabledCase{"KindsWhite", {}, QColor()},
+                      DisabledCase{"DesignedWhite", {{"BackgroundColor", Color{0xFFFFFF}}}, QColor()},
+                      DisabledCase{"WithoutBorder", {{"HasBorder", false}}, QColor()},
+                      DisabledCase{"DarkRedText", {{"TextColor", Color{0xA00000}}}, QColor()},
+                      DisabledCase{"DesignedYellow", {{"BackgroundColor", Color{0xFFFFB0}}}, QColor(0xFF, 0xFF, 0xB0)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Binder, TypingLimitHoldsButCodeTextIsShownWhole)
 {

@@ -5,6 +5,7 @@
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/fake_messages.h"
+#include "support/qt_printers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -88,7 +89,7 @@ TEST_F(DriveSimulator, CodeListTabListsFortyChannels)
     tabs->setCurrentIndex(2);
     auto* list = view.widgetAs<QTableWidget>("ListBox1");
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->rowCount(), 40);
+    ASSERT_EQ(list->rowCount(), 40);
     EXPECT_EQ(list->item(0, 0)->text(), "1");
     EXPECT_EQ(list->item(39, 0)->text(), "40");
 }

@@ -4,6 +4,7 @@
 #include "support/child_test.h"
 #include "support/fake_messages.h"
 #include "support/popup_rows.h"
+#include "support/qt_printers.h"
 #include "tools/PLLdataBaseWin.h"
 #include "tools/database_pictures.h"
 

@@ -3,6 +3,7 @@
 #include "qtui/form_window.h"
 #include "qtui/pictures.h"
 #include "support/fake_messages.h"
+#include "support/qt_printers.h"
 #include "tools/PLLdataBaseWin.h"
 #include "support/popup_rows.h"
 

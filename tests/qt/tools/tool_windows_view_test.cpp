@@ -3,6 +3,8 @@
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "support/fake_messages.h"
+#include "support/field_colours.h"
+#include "support/qt_printers.h"
 #include "tools/CBChannelFreqWin.h"
 #include "tools/NcodeConverterWin.h"
 
@@ -15,18 +17,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-
+#include <ostream>
 #include <string>
 #include <vector>
-#include <ostream>
 
 namespace vantrel {
 namespace {
 
+using testing::backgroundOf;
 using testing::FakeMessages;
+using testing::textContrast;
 using testing::waitFor;
 
 void typeText(QWidget* widget, const QString& text)
@@ -50,7 +50,7 @@ TEST(ChannelChartView, TriangleAndUserResizeKeepWidthAndTriangleInStep)
 
     auto* table = view.widgetAs<QTableWidget>("ListBox1");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->rowCount(), 40);
+    ASSERT_EQ(table->rowCount(), 40);
     EXPECT_EQ(table->item(39, 1)->text(), QStringLiteral("      27.405"));
 
     auto* triangle = view.widgetAs<DisclosureWidget>("DisclosureTriangle1");
@@ -111,40 +111,11 @@ TEST(NcodeConverterView, TypingIsLimitedButResultsShowWhole)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// WCAG 2 relative luminance of an sRGB colour.
-double luminance(QColor c)
-{
-    auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// The contrast of a field's text against its background, read from its
-// picture: the commonest colour inside the frame is the background, the one
-// furthest from it in luminance is the text.
-double textContrast(const QImage& picture)
-{
-    std::map<QRgb, int> counts;
-    for (int y = 3; y < picture.height() - 3; ++y)
-        for (int x = 3; x < picture.width() - 3; ++x)
-            ++counts[picture.pixel(x, y)];
-    if (counts.empty())
-        return 0;
-    const QRgb background =
-        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-    const double lb = luminance(QColor(background));
-    double best = 1;
-    for (const auto& [rgb, n] : counts) {
-        const double lt = luminance(QColor(rgb));
-        best = std::max(best, (std::max(lb, lt) + 0.05) / (std::min(lb, lt) + 0.05));
-    }
-    return best;
-}
-
 // A result typed into one field and read in another: the field shows it from
 // the first character, whole where it fits (every N code a variant uses,
 // 13 binary digits at most), and on hover where it does not. The result
-// field is disabled, and still reads as well as typed text; where a result is
-// cut, an ellipsis shows it.
+// field is disabled and looks it, and still reads as well as typed text;
+// where a result is cut, an ellipsis shows it.
 struct ResultCase {
     const char* source;  // the radio button choosing the conversion
     const char* typedIn; // the source field
@@ -197,7 +168,9 @@ TEST_P(ConverterResult, ShowsFromTheFirstDigitAndNeverHidesOne)
     }
 
     EXPECT_FALSE(field->isEnabled()) << "a result field takes no typing";
-    EXPECT_GE(textContrast(field->grab().toImage()), 4.5) << "the result is as readable as typed text";
+    const QImage picture = field->grab().toImage();
+    EXPECT_GE(textContrast(picture), 4.5) << "the result is as readable as typed text";
+    EXPECT_NE(backgroundOf(picture), backgroundOf(input->grab().toImage())) << "a result field looks like the field typed in";
     const QString shown = field->shownText();
     if (fits) {
         EXPECT_EQ(shown, expected);

@@ -6,6 +6,7 @@
 #include "support/fake_browser.h"
 #include "support/fake_messages.h"
 #include "support/gui_input.h"
+#include "support/qt_printers.h"
 #include "update/UpDateWin.h"
 
 #include <QComboBox>
