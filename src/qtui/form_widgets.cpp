@@ -194,7 +194,8 @@ qreal textOrigin(const QLabel& label, qreal advance)
 
 int BracketsWidget::spread() const
 {
-    if (!framed_ || framed_->isHidden() || framed_->text().isEmpty() || !isBracketPair(text()))
+    const auto* framed = qobject_cast<const QLabel*>(framed_.data());
+    if (!framed || framed->isHidden() || framed->text().isEmpty() || !isBracketPair(text()))
         return 0;
     // Everything in the window's device pixels, where both labels' ink lands.
     const qreal ratio = devicePixelRatioF();
@@ -205,9 +206,9 @@ int BracketsWidget::spread() const
     const qreal openInkEnd = origin + own.tightBoundingRect(pair.left(1)).right();
     const qreal closeInkStart = origin + own.horizontalAdvance(pair.chopped(1)) + own.tightBoundingRect(pair.right(1)).left();
 
-    const QFontMetricsF inner(framed_->font());
-    const QString code = framed_->text();
-    const qreal codeOrigin = framed_->mapTo(window(), QPoint()).x() + textOrigin(*framed_, inner.horizontalAdvance(code));
+    const QFontMetricsF inner(framed->font());
+    const QString code = framed->text();
+    const qreal codeOrigin = framed->mapTo(window(), QPoint()).x() + textOrigin(*framed, inner.horizontalAdvance(code));
     const QRectF ink = inner.tightBoundingRect(code);
     // A tight rectangle holds every pixel the glyphs may touch, so the
     // columns taken here are never fewer than those that get ink.

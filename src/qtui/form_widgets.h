@@ -90,7 +90,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPointer<QLabel> framed_;
+    // A widget, not a label: its events still come while its destructor
+    // runs, when it is no longer a label.
+    QPointer<QWidget> framed_;
 };
 
 // A one-line text field. A text written by code shows from its first
