@@ -33,6 +33,13 @@ for src in fuzz/*.cpp; do
   if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then
     continue
   fi
+  # libFuzzer tries inputs of at most 4,096 bytes unless told otherwise; a
+  # reader with a larger bound needs inputs that reach it and go past it.
+  case $name in
+  fuzz_prefs) max_len=65537 ;;          # a preference file of 64 KiB, and one byte more
+  fuzz_update_socket) max_len=73728 ;;  # a reply past its 64 KiB, and the plan of events
+  *) max_len= ;;
+  esac
   corpus=build-fuzz/corpus-$name
   artifacts=build-fuzz/artifacts-$name
   log=build-fuzz/$name.log
@@ -43,6 +50,7 @@ for src in fuzz/*.cpp; do
   # -timeout fails one input that runs too long; the outer timeout catches a
   # run that never gets back to checking its total time.
   timeout --kill-after=10 $((seconds + 120)) build-fuzz/fuzz/"$name" -max_total_time="$seconds" -timeout=20 \
+    ${max_len:+-max_len="$max_len"} \
     -rss_limit_mb=2048 -artifact_prefix="$artifacts/" -print_final_stats=0 "$corpus" >"$log" 2>&1 || status=$?
   if [ "$status" -eq 0 ] && ! grep -qE "$report" "$log"; then
     tail -n 2 "$log"

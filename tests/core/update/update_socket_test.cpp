@@ -2,10 +2,7 @@
 // the close, a declared length, socket errors, bounds and time-outs, one
 // check at a time, and reports that never open inside the socket's handler
 // or inside each other.
-#include "core/update/fake_socket.h"
-#include "support/fake_browser.h"
-#include "support/fake_messages.h"
-#include "support/fake_timers.h"
+#include "core/update/fake_update_services.h"
 #include "update/UpDateWin.h"
 #include "update/UpdateSocket.h"
 
@@ -21,11 +18,7 @@
 namespace vantrel {
 namespace {
 
-using testing::FakeBrowser;
-using testing::FakeMessages;
-using testing::FakeSocket;
-using testing::FakeTimers;
-using testing::TimerRole;
+using testing::FakeUpdateServices;
 
 const std::string kHeaders = "HTTP/1.0 200 OK\r\nServer: test\r\nContent-Type: text/plain\r\n\r\n";
 const std::string kNewerList = "====\r1.2.0\rhttp://h.example/120\rOld one\r----\r"
@@ -33,14 +26,12 @@ const std::string kNewerList = "====\r1.2.0\rhttp://h.example/120\rOld one\r----
                                "1.3.3\rhttp://h.example/133\rCurrent\r";
 const std::string kEqualList = "====\r1.3.3\rhttp://h.example/133\rCurrent\r----\r1.2.0\rhttp://h.example/120\rOld\r";
 
-class UpdateSocketTest : public ::testing::Test {
+class UpdateSocketTest : public ::testing::Test, protected FakeUpdateServices {
 protected:
     UpdateSocket& make(UpdateEndpoint endpoint = {"127.0.0.1", 8080}, UpdateLimits limits = {})
     {
         check = std::make_unique<UpdateSocket>(
-            UpdateSocket::Services{socket, timers, messages, browser,
-                                   [this](std::shared_ptr<UpDateWin> w) { opened.push_back(w); }},
-            std::move(endpoint), limits);
+            services([this](std::shared_ptr<UpDateWin> w) { opened.push_back(w); }), std::move(endpoint), limits);
         return *check;
     }
 
@@ -67,12 +58,6 @@ protected:
         later.fire();
     }
 
-    FakeSocket socket;
-    FakeTimers timers;
-    TimerRole timeout{timers, true};
-    TimerRole later{timers, false};
-    FakeMessages messages;
-    FakeBrowser browser;
     std::vector<std::shared_ptr<UpDateWin>> opened;
     std::unique_ptr<UpdateSocket> check;
 };
