@@ -3,11 +3,8 @@
 // window in the same run.
 //
 // "Painted" is measured the same way for every action and for the full
-// repaint, twice over: run what the event loop has ready (posted events, the
-// item views' zero-time layout timers, the update request), then hand the
-// window a synchronous update request, which paints whatever region is still
-// dirty into the backing store and flushes it. The second round catches
-// paints that the first round's events asked for.
+// repaint: as the event loop would paint it (support/paint.h), the way the
+// widget tests compare the screen with a fresh paint.
 //
 // Each benchmark reports `x_full`: the median action over the median full
 // repaint (the whole window marked dirty, then painted as above), both timed
@@ -16,11 +13,11 @@
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/fake_messages.h"
+#include "support/paint.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QSlider>
 #include <QTabBar>
 #include <QWindow>
@@ -39,16 +36,8 @@ namespace {
 
 using vantrel::CBPLLDataWin;
 using vantrel::FormWindow;
+using vantrel::testing::settlePaint;
 using Clock = std::chrono::steady_clock;
-
-void settle(QWidget& window)
-{
-    for (int round = 0; round < 2; ++round) {
-        QApplication::processEvents();
-        QEvent request(QEvent::UpdateRequest);
-        QApplication::sendEvent(&window, &request);
-    }
-}
 
 double median(std::vector<double> values)
 {
@@ -70,7 +59,7 @@ public:
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         chooseVariant(variant);
         tabBar()->setCurrentIndex(tab); // the user's tab click: runs the panel's handler
-        settle(view_);
+        settlePaint(view_);
     }
 
     QComboBox* combo(const char* name) const { return view_.widgetAs<QComboBox>(name); }
@@ -93,10 +82,10 @@ public:
         for (auto _ : state) {
             const auto start = Clock::now();
             action();
-            settle(view_);
+            settlePaint(view_);
             const auto painted = Clock::now();
             view_.update();
-            settle(view_);
+            settlePaint(view_);
             const auto repainted = Clock::now();
             const double took = std::chrono::duration<double>(painted - start).count();
             state.SetIterationTime(took);

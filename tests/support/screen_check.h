@@ -6,11 +6,11 @@
 // image the raster backing store paints into in device pixels: at scale 1
 // the same image the screen shows.
 #include "qtui/form_window.h"
+#include "support/paint.h"
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QDir>
-#include <QEvent>
 #include <QImage>
 #include <QPaintDevice>
 #include <QString>
@@ -22,19 +22,6 @@
 #include <string>
 
 namespace vantrel::testing {
-
-// Paints, as the event loop would, everything a user's action left to paint:
-// what the loop has ready first (posted events, layout timers, the update
-// request), then a synchronous update request for whatever region is still
-// dirty; twice, for paints that the first round's events asked for.
-inline void settlePaint(QWidget* window)
-{
-    for (int round = 0; round < 2; ++round) {
-        QApplication::processEvents();
-        QEvent request(QEvent::UpdateRequest);
-        QApplication::sendEvent(window, &request);
-    }
-}
 
 // What the window's backing store holds, in device pixels; a null image when
 // the platform paints elsewhere.
@@ -61,7 +48,7 @@ public:
     void after(const std::string& action)
     {
         ++actions_;
-        settlePaint(&view_);
+        settlePaint(view_);
         const QImage screen = onScreen(&view_);
         const QImage fresh = paintedAfresh(&view_);
         ASSERT_FALSE(screen.isNull()) << window_ << ": the platform keeps no backing store image";

@@ -56,7 +56,7 @@ TEST_F(Binder, ScreenCheckNamesTheControlThatMissedItsRepaint)
     PaintSwallower swallower;
     view->widget("Missed")->installEventFilter(&swallower);
     form->get<Label>("Missed").setText("after, and longer");
-    settlePaint(view.get());
+    settlePaint(*view);
     view->widget("Missed")->removeEventFilter(&swallower);
     EXPECT_NONFATAL_FAILURE(check.after("a new text"), "Test window after a new text: ");
     EXPECT_NONFATAL_FAILURE(check.after("nothing more"), "under Missed;");
@@ -103,7 +103,7 @@ protected:
     {
         view.show();
         ASSERT_TRUE(waitExposed(&view));
-        settlePaint(&view);
+        settlePaint(view);
     }
 
     // Picks the row reading `text` as a user does.
