@@ -12,6 +12,7 @@
 // same bytes give in one piece; a reply past the byte bound is refused, and
 // no window keeps more entries than the entry bound.
 #include "core/update/fake_update_services.h"
+#include "core/update/update_bounds.h"
 #include "update/UpDateWin.h"
 #include "update/UpdateSocket.h"
 
@@ -39,7 +40,11 @@ void require(bool condition)
         std::abort();
 }
 
+// The check runs with the limits it ships with; its bounds are checked
+// against the product's own numbers, not read back from those defaults.
 const UpdateLimits kLimits;
+using testing::kShippedListEntryBound;
+using testing::kShippedReplyByteBound;
 
 std::string failureText(int code)
 {
@@ -146,7 +151,7 @@ void requireShownAs(const Verdict& due, const Shown& shown)
         return;
     }
     // A list past the entry bound is refused; any other is current or newer.
-    if (blockCount(*due.page) > kLimits.maxEntries)
+    if (blockCount(*due.page) > kShippedListEntryBound)
         require(!shown.window && shown.text == failureText(kUpdateErrorTooManyEntries));
     else
         require(shown.window || shown.text == kLatestVersionText);
@@ -200,7 +205,7 @@ void Session::deliver(const std::string& piece)
 {
     if (rig_.check.busy() && phase_ == Phase::Receiving) {
         received_ += piece;
-        overBound_ = received_.size() > kLimits.maxReplyBytes;
+        overBound_ = received_.size() > kShippedReplyByteBound;
         if (!piece.empty())
             sinceData_ = 0;
     }
@@ -346,8 +351,8 @@ void Session::settle()
         requireShownAs(due_.front(), rig_.shown.front());
     }
     for (const auto& window : rig_.windows) {
-        require(!window->updata || window->updata->lastIndex() <= static_cast<std::int64_t>(kLimits.maxEntries));
-        require(window->PopupMenu1().rowCount() <= static_cast<int>(kLimits.maxEntries));
+        require(!window->updata || window->updata->lastIndex() <= static_cast<std::int64_t>(kShippedListEntryBound));
+        require(window->PopupMenu1().rowCount() <= static_cast<int>(kShippedListEntryBound));
     }
     // A fetch that ended leaves no time-out behind.
     require(rig_.check.busy() || !rig_.timeout.running());

@@ -3,6 +3,7 @@
 // check at a time, and reports that never open inside the socket's handler
 // or inside each other.
 #include "core/update/fake_update_services.h"
+#include "core/update/update_bounds.h"
 #include "update/UpDateWin.h"
 #include "update/UpdateSocket.h"
 
@@ -589,18 +590,54 @@ TEST_F(UpdateSocketTest, ReplyUpToTheBoundIsTakenOneByteMoreIsRefused)
     EXPECT_EQ(socket.closes, 2);
 }
 
-TEST_F(UpdateSocketTest, DefaultBoundIs64KiB)
+// The bounds of the check as shipped, each taken at its number and refused
+// one past it.
+struct ShippedBound {
+    const char* name;
+    std::size_t bound;
+    // A whole reply of `n` bytes, or of `n` entries, that offers a newer
+    // version.
+    std::string (*reply)(std::size_t n);
+    int refusal;
+};
+
+std::ostream& operator<<(std::ostream& os, const ShippedBound& b) { return os << b.name; }
+
+const ShippedBound kShippedBounds[] = {
+    {"ReplyBytes", testing::kShippedReplyByteBound,
+     [](std::size_t n) {
+         // The newer list, its last entry's description filled out to `n` bytes.
+         const std::string reply = kHeaders + kNewerList;
+         return reply + std::string(n - reply.size() - 1, 'x') + "\r";
+     },
+     kUpdateErrorReplyTooLong},
+    {"ListEntries", testing::kShippedListEntryBound,
+     [](std::size_t n) {
+         std::string list = "====\r";
+         for (std::size_t i = 0; i < n; ++i)
+             list += (i ? "----\r1.4." : "1.4.") + std::to_string(i) + "\rhttp://h.example/" + std::to_string(i) + "\rEntry\r";
+         return kHeaders + list;
+     },
+     kUpdateErrorTooManyEntries},
+};
+
+class ShippedBounds : public UpdateSocketTest, public ::testing::WithParamInterface<ShippedBound> {};
+
+TEST_P(ShippedBounds, ReplyAtTheBoundIsTakenOneMoreIsRefused)
 {
-    make();
-    check->CheckForUpdate(true);
-    socket.connected();
-    socket.data(std::string(64 * 1024, 'a'));
-    EXPECT_TRUE(check->busy());
-    socket.data("a");
-    EXPECT_FALSE(check->busy());
-    later.fire();
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:120"});
+    make(); // the limits as shipped
+    const ShippedBound& b = GetParam();
+    fetch({b.reply(b.bound)});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{});
+    ASSERT_EQ(opened.size(), 1u) << "a newer version at the bound opens the update window";
+
+    fetch({b.reply(b.bound + 1)});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kFailedErrorText) + std::to_string(b.refusal)});
+    EXPECT_EQ(opened.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedBounds, ::testing::ValuesIn(kShippedBounds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateSocketTest, ListWithTooManyEntriesIsRefused)
 {
