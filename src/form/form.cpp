@@ -551,6 +551,24 @@ bool Form::shown(const Control& c) const
     return true;
 }
 
+void Form::frameWithBrackets(const Label& brackets, const Label& framed)
+{
+    const std::string pair = brackets.name() + " around " + framed.name();
+    // A view makes its widgets once, from the pairs it finds: a pair that
+    // came later would never be drawn.
+    if (observer_)
+        throw FormError("Brackets " + pair + " declared after the window's view was made");
+    if (&brackets == &framed)
+        throw FormError("Brackets " + pair + " frame themselves");
+    for (const auto& f : bracketFrames_) {
+        if (f.brackets == &brackets || f.framed == &brackets)
+            throw FormError("Brackets " + pair + ": " + brackets.name() + " is in a pair already");
+        if (f.framed == &framed || f.brackets == &framed)
+            throw FormError("Brackets " + pair + ": " + framed.name() + " is in a pair already");
+    }
+    bracketFrames_.push_back({&brackets, &framed});
+}
+
 void Form::deselectSiblings(RadioButton& selected)
 {
     for (auto& c : controls_) {

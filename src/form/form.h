@@ -393,12 +393,14 @@ public:
 
     // A label of brackets around blanks drawn around another label's text (a
     // code, say). Its blanks were measured in the design's font; a view with
-    // a wider font keeps the brackets clear of the text inside.
+    // a wider font keeps the brackets clear of the text inside. Declared
+    // with the controls, before a view shows the window (the view makes its
+    // widgets from them once), one pair to a label: FormError otherwise.
     struct BracketFrame {
         const Label* brackets;
         const Label* framed;
     };
-    void frameWithBrackets(const Label& brackets, const Label& framed) { bracketFrames_.push_back({&brackets, &framed}); }
+    void frameWithBrackets(const Label& brackets, const Label& framed);
     const std::vector<BracketFrame>& bracketFrames() const { return bracketFrames_; }
 
     // Window events.

@@ -192,19 +192,32 @@ qreal textOrigin(const QLabel& label, qreal advance)
 
 } // namespace
 
-int BracketsWidget::spread() const
+const BracketsWidget::PairMetrics& BracketsWidget::pairMetrics() const
+{
+    // The pair's text and font seldom change while the code inside changes
+    // with every channel: measured once for both.
+    if (!pair_ || pair_->font != font() || pair_->text != text()) {
+        const QFontMetricsF metrics(font());
+        const QString pair = text();
+        PairMetrics m{font(), pair, metrics.horizontalAdvance(pair), 0, 0};
+        m.openInkEnd = metrics.tightBoundingRect(pair.left(1)).right();
+        m.closeInkStart = metrics.horizontalAdvance(pair.chopped(1)) + metrics.tightBoundingRect(pair.right(1)).left();
+        pair_ = std::move(m);
+    }
+    return *pair_;
+}
+
+BracketsWidget::Spread BracketsWidget::spread() const
 {
     const auto* framed = qobject_cast<const QLabel*>(framed_.data());
     if (!framed || framed->isHidden() || framed->text().isEmpty() || !isBracketPair(text()))
-        return 0;
+        return {};
     // Everything in the window's device pixels, where both labels' ink lands.
     const qreal ratio = devicePixelRatioF();
-    const qreal left = mapTo(window(), QPoint()).x();
-    const QFontMetricsF own(font());
-    const QString pair = text();
-    const qreal origin = left + textOrigin(*this, own.horizontalAdvance(pair));
-    const qreal openInkEnd = origin + own.tightBoundingRect(pair.left(1)).right();
-    const qreal closeInkStart = origin + own.horizontalAdvance(pair.chopped(1)) + own.tightBoundingRect(pair.right(1)).left();
+    const PairMetrics& pair = pairMetrics();
+    const qreal origin = mapTo(window(), QPoint()).x() + textOrigin(*this, pair.advance);
+    const qreal openInkEnd = origin + pair.openInkEnd;
+    const qreal closeInkStart = origin + pair.closeInkStart;
 
     const QFontMetricsF inner(framed->font());
     const QString code = framed->text();
@@ -217,29 +230,40 @@ int BracketsWidget::spread() const
     const int openEnd = static_cast<int>(std::ceil(openInkEnd * ratio));
     const int closeStart = static_cast<int>(std::floor(closeInkStart * ratio));
     const int clearance = static_cast<int>(std::ceil(2 * ratio));
-    return std::max({0, clearance - (codeStart - openEnd), clearance - (closeStart - codeEnd)});
+    const int open = std::max(0, clearance - (codeStart - openEnd));
+    const int close = std::max(0, clearance - (closeStart - codeEnd));
+    // A centred pair moves both brackets alike, so it stays centred where
+    // the design centres it. A pair set against one edge keeps the bracket
+    // on that side where it has room: the code grows away from it, and that
+    // bracket has no room to move out at the label's edge.
+    if (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHCenter)
+        return {std::max(open, close), std::max(open, close)};
+    return {open, close};
 }
 
 void BracketsWidget::paintEvent(QPaintEvent* event)
 {
-    const int spread = this->spread();
-    if (spread <= 0) {
+    const Spread spread = this->spread();
+    if (spread.none()) {
         LabelWidget::paintEvent(event);
         return;
     }
     // The text drawn as the label draws it, twice: the half with the opening
     // bracket moved left and the half with the closing one moved right, by
-    // whole device pixels, so each bracket keeps its exact shape.
+    // whole device pixels, so each bracket keeps its exact shape. The text
+    // is cut at its own middle, between the brackets wherever the label
+    // sets it.
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
     const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
-    const qreal shift = spread / devicePixelRatioF();
-    const qreal half = width() / 2.0;
-    for (const qreal side : {-1.0, 1.0}) {
+    const qreal ratio = devicePixelRatioF();
+    const qreal advance = pairMetrics().advance;
+    const qreal middle = textOrigin(*this, advance) + advance / 2;
+    for (const bool opening : {true, false}) {
         painter.save();
-        painter.setClipRect(QRectF(side < 0 ? 0 : half, 0, half, height()));
-        painter.translate(side * shift, 0);
+        painter.setClipRect(opening ? QRectF(0, 0, middle, height()) : QRectF(middle, 0, width() - middle, height()));
+        painter.translate(opening ? -spread.open / ratio : spread.close / ratio, 0);
         style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
         painter.restore();
     }

@@ -69,9 +69,10 @@ private:
 
 // A label of brackets around blanks, "(      )", drawn around another label's
 // text. The blanks were measured in the design's font; with a wider font the
-// text inside would reach the brackets, so they move apart, both alike, until
-// each stands clear of the text's ink by two pixels. Where the text fits, the
-// label paints as any other.
+// text inside would reach the brackets, so they move apart until each stands
+// clear of the text's ink by two pixels: a centred pair both alike, a pair
+// set against an edge each only as far as its own side needs. Where the text
+// fits, the label paints as any other.
 class BracketsWidget : public LabelWidget {
     Q_OBJECT
 public:
@@ -83,16 +84,34 @@ public:
     void framedTextChanged() { update(); }
     // How many device pixels each bracket stands out from where the text
     // puts it, measured with the fonts' metrics.
-    int spread() const;
+    struct Spread {
+        int open = 0;
+        int close = 0;
+        bool none() const { return open <= 0 && close <= 0; }
+        friend bool operator==(const Spread&, const Spread&) = default;
+    };
+    Spread spread() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the pair's own text puts its brackets' ink, from the text's
+    // start, and how far the text runs.
+    struct PairMetrics {
+        QFont font;
+        QString text;
+        qreal advance;
+        qreal openInkEnd;
+        qreal closeInkStart;
+    };
+    const PairMetrics& pairMetrics() const;
+
     // A widget, not a label: its events still come while its destructor
     // runs, when it is no longer a label.
     QPointer<QWidget> framed_;
+    mutable std::optional<PairMetrics> pair_;
 };
 
 // A one-line text field. A text written by code shows from its first

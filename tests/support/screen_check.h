@@ -70,7 +70,6 @@ public:
         }
         if (pixels == 0)
             return;
-        ++failures_;
         const QString stem = save(screen, fresh);
         std::ostringstream names;
         for (const auto& name : controls)
@@ -80,8 +79,6 @@ public:
                       << bounds.y() << ") " << bounds.width() << "x" << bounds.height() << ", under" << names.str()
                       << "; pictures: " << stem.toStdString() << "-screen.png and -fresh.png";
     }
-
-    int actions() const { return actions_; }
 
 private:
     // The name of the control whose widget holds `point` (window coordinates).
@@ -107,8 +104,7 @@ private:
 
     FormWindow& view_;
     std::string window_;
-    int actions_ = 0;
-    int failures_ = 0;
+    int actions_ = 0; // numbers the saved pictures
 };
 
 } // namespace vantrel::testing

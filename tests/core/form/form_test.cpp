@@ -85,6 +85,40 @@ TEST_F(FormFixture, CreatingRejectsDuplicateNamesAndMissingParents)
     EXPECT_EQ(form.find("Orphan"), nullptr);
 }
 
+// A view makes its widgets once: brackets it never saw, or a second pair on
+// a label, would be dropped without a word.
+TEST_F(FormFixture, BracketPairsAreDeclaredOncePerLabelAndBeforeAView)
+{
+    for (const char* name : {"Code", "Brackets", "Other", "Spare"})
+        form.create({.kind = Kind::Label, .name = name, .text = "1"});
+    auto label = [this](const char* name) -> const Label& { return form.get<Label>(name); };
+    form.frameWithBrackets(label("Brackets"), label("Code"));
+    struct Case {
+        const char* brackets;
+        const char* framed;
+        const char* why;
+    };
+    for (const Case& c : {Case{"Other", "Code", "Code is in a pair already"},
+                          Case{"Brackets", "Other", "Brackets is in a pair already"},
+                          Case{"Code", "Other", "Code is in a pair already"},
+                          Case{"Other", "Brackets", "Brackets is in a pair already"},
+                          Case{"Other", "Other", "frame themselves"}}) {
+        try {
+            form.frameWithBrackets(label(c.brackets), label(c.framed));
+            ADD_FAILURE() << c.brackets << " around " << c.framed << " was taken";
+        } catch (const FormError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+    }
+    ASSERT_EQ(form.bracketFrames().size(), 1u);
+
+    form.setObserver([](Control*, What, int, int) {});
+    EXPECT_THROW(form.frameWithBrackets(label("Other"), label("Spare")), FormError) << "a view exists";
+    form.setObserver(nullptr);
+    form.frameWithBrackets(label("Other"), label("Spare"));
+    EXPECT_EQ(form.bracketFrames().size(), 2u) << "the view is gone; the next one sees the pair";
+}
+
 TEST_F(FormFixture, HandlerRunsNestedInsideTheSetter)
 {
     auto& popup = form.get<PopupMenu>("Popup");

@@ -11,6 +11,7 @@
 #include "support/fake_browser.h"
 #include "support/fake_messages.h"
 #include "support/gui_input.h"
+#include "support/sample_update_list.h"
 #include "support/screen_check.h"
 #include "tools/CBChannelFreqWin.h"
 #include "tools/NcodeConverterWin.h"
@@ -30,10 +31,19 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 
 namespace vantrel {
+
+void PrintTo(const BracketsWidget::Spread& spread, std::ostream* os)
+{
+    *os << "{open " << spread.open << ", close " << spread.close << "}";
+}
+
 namespace {
 
 using namespace vantrel::testing;
@@ -62,33 +72,74 @@ TEST_F(Binder, ScreenCheckNamesTheControlThatMissedItsRepaint)
     EXPECT_NONFATAL_FAILURE(check.after("nothing more"), "under Missed;");
 }
 
-TEST_F(Binder, BracketsFollowTheTextTheyFrameOnScreen)
+// The code label stands between the brackets, so its own repaints never
+// reach them: only the brackets' own repaint puts them where they belong.
+class BracketsOnScreen : public Binder {
+protected:
+    void SetUp() override
+    {
+        view.reset();
+        form = makeForm({row(Kind::Label, "Code", 136, 10, 28, 20, "8"),
+                         row(Kind::Label, "Brackets", 100, 10, 100, 20, "(      )")});
+        form->frameWithBrackets(form->get<Label>("Brackets"), form->get<Label>("Code"));
+        view = std::make_unique<FormWindow>(*form, messages);
+        showView();
+        brackets = qobject_cast<BracketsWidget*>(view->widget("Brackets"));
+        code = qobject_cast<QLabel*>(view->widget("Code"));
+        ASSERT_TRUE(brackets && code);
+        ASSERT_EQ(qobject_cast<BracketsWidget*>(code), nullptr) << "only the brackets frame";
+    }
+
+    BracketsWidget* brackets = nullptr;
+    QLabel* code = nullptr;
+};
+
+TEST_F(BracketsOnScreen, FollowTheTextTheyFrame)
 {
-    view.reset();
-    form = makeForm({row(Kind::Label, "Code", 40, 10, 30, 20, "8"), row(Kind::Label, "Brackets", 30, 10, 50, 20, "(      )")});
-    form->frameWithBrackets(form->get<Label>("Brackets"), form->get<Label>("Code"));
-    view = std::make_unique<FormWindow>(*form, messages);
-    showView();
-    auto* brackets = qobject_cast<BracketsWidget*>(view->widget("Brackets"));
-    ASSERT_NE(brackets, nullptr);
-    ASSERT_EQ(qobject_cast<BracketsWidget*>(view->widget("Code")), nullptr) << "only the brackets frame";
-    EXPECT_EQ(brackets->spread(), 0) << "one digit has room in every font";
+    EXPECT_TRUE(brackets->spread().none()) << "one digit has room in every font";
     ScreenCheck check(*view, "Test window");
     // Each written by the model, so the view shows it with the label's
     // signals blocked.
-    for (const char* code : {"888", "8", "8888", "888"}) {
-        form->get<Label>("Code").setText(code);
-        check.after(std::string("code ") + code);
-        if (std::string(code) == "888") {
-            EXPECT_GT(brackets->spread(), 0) << "three wide digits reach the brackets in every font";
+    for (const char* text : {"888", "8", "8888", "888"}) {
+        form->get<Label>("Code").setText(text);
+        check.after(std::string("code ") + text);
+        if (std::string(text) == "888") {
+            EXPECT_FALSE(brackets->spread().none()) << "three wide digits reach the brackets in every font";
         }
     }
     form->get<Control>("Code").setVisible(false);
     check.after("code hidden");
-    EXPECT_EQ(brackets->spread(), 0);
+    EXPECT_TRUE(brackets->spread().none());
     form->get<Control>("Code").setVisible(true);
     check.after("code shown again");
-    EXPECT_GT(brackets->spread(), 0);
+    EXPECT_FALSE(brackets->spread().none());
+}
+
+// Whatever moves the code, resizes it or changes its font (a window's
+// resize, a fitted size), the brackets hear it from the label itself.
+TEST_F(BracketsOnScreen, FollowTheLabelTheyFrameWhereverItGoes)
+{
+    form->get<Label>("Code").setText("888");
+    ScreenCheck check(*view, "Test window");
+    check.after("code 888");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"code label moved right", [this] { code->move(code->x() + 4, code->y()); }},
+        {"code label made wider", [this] { code->resize(code->width() + 8, code->height()); }},
+        {"code label given a larger font",
+         [this] {
+             QFont larger = code->font();
+             larger.setPixelSize(larger.pixelSize() + 3);
+             code->setFont(larger);
+         }},
+        {"code label hidden", [this] { code->hide(); }},
+        {"code label shown", [this] { code->show(); }},
+    };
+    for (const auto& [change, act] : changes) {
+        const BracketsWidget::Spread before = brackets->spread();
+        act();
+        ASSERT_NE(brackets->spread(), before) << change << " must move the brackets for this to test anything";
+        check.after(change);
+    }
 }
 
 // ---- Every window, swept ---------------------------------------------------------------
@@ -245,10 +296,7 @@ TEST_F(Screen, UpdateWindowKeepsWhatItPaintsForEachRow)
 {
     FakeBrowser browser;
     UpDateWin form{browser, messages};
-    form.updata = std::make_shared<UpdateInfoClass>(
-        parseUpdateList("====\r1.2.0\rhttp://h.example/120\rOld\r----\r"
-                        "1.4.0 Spring\rhttp://h.example/140\rNew\rfeatures, and a description long enough to wrap "
-                        "over more than one line of the window\r----\r1.3.3\rhttp://h.example/133\rCurrent\r"));
+    form.updata = sampleUpdateList();
     form.displaydata();
     FormWindow view{form, messages};
     ASSERT_NO_FATAL_FAILURE(show(view));

@@ -6,54 +6,22 @@
 #include "simulator/model/variants.h"
 #include "support/fake_messages.h"
 #include "support/gui_input.h"
+#include "support/ink_runs.h"
 
 #include <QFontInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace vantrel {
 namespace {
 
 using testing::FakeMessages;
 using namespace vantrel::testing;
-
-// The runs of columns that hold ink in a strip of the window, in device
-// pixels from the strip's left edge: any pixel unlike the strip's background.
-std::vector<std::pair<int, int>> inkRuns(const QImage& strip, QRgb background)
-{
-    std::vector<std::pair<int, int>> runs;
-    for (int x = 0; x < strip.width(); ++x) {
-        bool ink = false;
-        for (int y = 0; y < strip.height() && !ink; ++y)
-            ink = strip.pixel(x, y) != background;
-        if (!ink)
-            continue;
-        if (!runs.empty() && runs.back().second == x - 1)
-            runs.back().second = x;
-        else
-            runs.emplace_back(x, x);
-    }
-    return runs;
-}
-
-// The colour most pixels of `image` have.
-QRgb background(const QImage& image)
-{
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-               return a.second < b.second;
-           })->first;
-}
 
 class RomBrackets : public ::testing::Test {
 protected:
