@@ -1,5 +1,7 @@
 #include "qtui/form_widgets.h"
 
+#include "qtui/text_ink.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -93,16 +95,16 @@ void LabelWidget::resizeEvent(QResizeEvent* event)
 
 bool LabelWidget::fits(const QFont& font) const
 {
-    const QRect room = contentsRect();
-    const QFontMetrics metrics(font);
-    if (wordWrap()) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text());
-        return needed.width() <= room.width() && needed.height() <= room.height();
-    }
-    for (const QString& line : text().split(QLatin1Char('\n')))
-        if (metrics.horizontalAdvance(line) > room.width())
-            return false;
-    return true;
+    // Set as QLabel sets a plain text: the style's item text in the
+    // contents rectangle, by the alignment, wrapped where the label wraps.
+    int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    const QRectF ink = textInk(font, contentsRect(), flags, text());
+    // A letter standing flush with an edge (left-aligned text starting at 0,
+    // say) may graze the pixel past it by a hair; that is no reason to shrink.
+    constexpr qreal hair = 0.25;
+    return ink.isNull() || QRectF(rect()).adjusted(-hair, -hair, hair, hair).contains(ink);
 }
 
 namespace {

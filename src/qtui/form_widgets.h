@@ -42,10 +42,12 @@ std::string modelText(const QString& text);
 // Horizontal alignment of TextAlignment: 0 and 1 left, 2 centre, 3 right.
 Qt::Alignment designAlignment(std::int64_t textAlignment);
 
-// A label that reports mouse presses. Its text keeps within the designed
-// rectangle: where the font in use is wider than the one the window was
-// designed with, the label steps its pixel size down (to three quarters at
-// most) until the text fits.
+// A label that reports mouse presses. Its letters keep within the designed
+// rectangle: where the font in use is wider or taller than the one the
+// window was designed with, the label steps its pixel size down (to three
+// quarters at most) until the ink of its text, set as the label sets it,
+// lies inside. Only the ink counts: a line box taller than the label loses
+// nothing but blank room above the capitals and below the baseline.
 class LabelWidget : public QLabel {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -30,6 +31,11 @@ inline void PrintTo(const QSizeF& s, std::ostream* os) { *os << "QSizeF(" << s.w
 inline void PrintTo(const QRect& r, std::ostream* os)
 {
     *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
+
+inline void PrintTo(const QRectF& r, std::ostream* os)
+{
+    *os << "QRectF(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
 }
 
 // "#rrggbb", with the alpha in front ("#80rrggbb") where the colour is not opaque.

@@ -1,0 +1,25 @@
+#pragma once
+// Where the letters of a text land when a label draws it: the ink, not the
+// line boxes. A font's line box keeps room above the capitals for accents and
+// below the baseline for descenders, so a text whose line box is taller than
+// its label may still have all its ink inside.
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+namespace vantrel {
+
+// Where the ink of `text` lands when QPainter::drawText sets it with `font`
+// in `room` by `flags` (alignment, Qt::TextWordWrap), as a label draws its
+// text: lines broken at line breaks and, with word wrap, at the room's
+// width; each line on a whole pixel below the one before and aligned in the
+// room by itself; the block of lines aligned vertically; an underline where
+// the font has one. The union of the glyphs' outlines, not of their boxes
+// rounded out to whole pixels. Null for a text without ink.
+QRectF textInk(const QFont& font, const QRectF& room, int flags, const QString& text);
+
+// The same, always from a full text layout of every line and glyph:
+// `textInk` takes a shorter road for one line of common letters.
+QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const QString& text);
+
+} // namespace vantrel

@@ -1,0 +1,118 @@
+// Where a label's letters land, measured in the desktop's default font: the
+// short road for one line of common letters gives what a full text layout
+// gives, and the ink is the letters', not their line boxes'.
+#include "qtui/text_ink.h"
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace vantrel {
+namespace {
+
+QFont sans(int pixels, bool bold = false, bool underline = false)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+struct InkCase {
+    const char* text;
+    int flags;
+    QFont font;
+};
+
+std::ostream& operator<<(std::ostream& os, const InkCase& c)
+{
+    return os << '"' << c.text << "\" flags " << c.flags << " at " << c.font.pixelSize() << " px"
+              << (c.font.bold() ? " bold" : "") << (c.font.underline() ? " underlined" : "");
+}
+
+class OneLineInk : public ::testing::TestWithParam<InkCase> {};
+
+TEST_P(OneLineInk, IsWhatTheFullLayoutGives)
+{
+    const InkCase& c = GetParam();
+    // Rooms that a line overflows and rooms with space to spare.
+    for (const QRectF room : {QRectF(0, 0, 30, 12), QRectF(3.5, 2, 200, 40)}) {
+        const QRectF quick = textInk(c.font, room, c.flags, QString::fromUtf8(c.text));
+        const QRectF full = textInkByLayout(c.font, room, c.flags, QString::fromUtf8(c.text));
+        EXPECT_EQ(quick.isNull(), full.isNull()) << ::testing::PrintToString(room);
+        EXPECT_NEAR(quick.left(), full.left(), 1.0 / 64) << ::testing::PrintToString(room);
+        EXPECT_NEAR(quick.right(), full.right(), 1.0 / 64) << ::testing::PrintToString(room);
+        EXPECT_NEAR(quick.top(), full.top(), 1.0 / 64) << ::testing::PrintToString(room);
+        EXPECT_NEAR(quick.bottom(), full.bottom(), 1.0 / 64) << ::testing::PrintToString(room);
+    }
+}
+
+constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr int kTop = Qt::AlignLeft | Qt::AlignTop;
+constexpr int kBottom = Qt::AlignRight | Qt::AlignBottom;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OneLineInk,
+    ::testing::Values(InkCase{"Reference Divider", kCentre, sans(13)}, InkCase{"10.240464", kRight, sans(13)},
+                      InkCase{" 100", kLeft, sans(13)}, InkCase{"Channel:   ", kRight, sans(12)},
+                      InkCase{"'1'", kCentre, sans(9)}, InkCase{"AVAVA Ty.", kLeft, sans(13)},
+                      InkCase{"jump fly", kTop, sans(12, true)}, InkCase{"Visit the Web site", kLeft, sans(13, false, true)},
+                      InkCase{"(-40, low)", kBottom, sans(11)}, InkCase{"Sp\xc3\xa4tzle \xc2\xb5s", kCentre, sans(13)},
+                      InkCase{"\xe2\x89\x88 10 MHz", kCentre, sans(13)}, InkCase{"   ", kCentre, sans(13)}));
+
+// A line box holds room for accents above the capitals and for descenders;
+// letters without them leave that room blank.
+TEST(TextInk, IsTheLettersNotTheirLineBox)
+{
+    const QFont font = sans(13);
+    const QFontMetricsF metrics(font);
+    const QRectF room(0, 0, 145, 16);
+    const QRectF ink = textInk(font, room, kCentre, QStringLiteral("Reference Divider"));
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_LT(ink.height(), metrics.ascent() + metrics.descent() - 3);
+    EXPECT_LT(ink.width(), metrics.horizontalAdvance(QStringLiteral("Reference Divider")));
+    EXPECT_GT(ink.width(), metrics.horizontalAdvance(QStringLiteral("Reference Divider")) - 3);
+    EXPECT_NEAR(ink.center().x(), room.center().x(), 1.0) << "a centred line's ink is centred";
+    EXPECT_TRUE(textInk(font, room, kCentre, QStringLiteral(" \t ")).isNull()) << "blanks have no ink";
+
+    const QRectF descending = textInk(font, room, kCentre, QStringLiteral("Reference Dividing"));
+    EXPECT_GT(descending.bottom(), ink.bottom() + 1) << "a descender reaches below the baseline";
+    const QRectF underlined = textInk(sans(13, false, true), room, kCentre, QStringLiteral("Reference Divider"));
+    EXPECT_GT(underlined.bottom(), ink.bottom()) << "the underline is ink too";
+}
+
+TEST(TextInk, FollowsTheAlignmentAndTheLines)
+{
+    const QFont font = sans(13);
+    const QRectF room(10, 20, 200, 60);
+    const QString text = QStringLiteral("Programmable Divider");
+    const QRectF left = textInk(font, room, kTop, text);
+    const QRectF right = textInk(font, room, Qt::AlignRight | Qt::AlignTop, text);
+    EXPECT_NEAR(left.left(), room.left(), 2.0);
+    EXPECT_NEAR(right.right(), room.right(), 2.0);
+    EXPECT_NEAR(right.left() - left.left(), room.width() - QFontMetricsF(font).horizontalAdvance(text), 1.0 / 64);
+    EXPECT_NEAR(left.top(), right.top(), 1.0 / 64);
+
+    // Two lines, by a line break or by wrapping at the room's width: the
+    // second is a whole line lower.
+    const QRectF two = textInk(font, room, kTop, QStringLiteral("Programmable\nDivider"));
+    const QRectF wrapped = textInk(font, QRectF(room.topLeft(), QSizeF(100, 60)), kTop | Qt::TextWordWrap, text);
+    EXPECT_GT(two.height(), left.height() + QFontMetricsF(font).height() / 2);
+    EXPECT_NEAR(wrapped.height(), two.height(), 1.0 / 64);
+    EXPECT_LE(wrapped.right(), room.left() + 100);
+    EXPECT_GT(textInk(font, QRectF(room.topLeft(), QSizeF(100, 60)), kTop, text).right(), room.left() + 100)
+        << "without word wrap the line runs on";
+}
+
+} // namespace
+} // namespace vantrel
