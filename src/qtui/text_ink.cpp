@@ -7,40 +7,156 @@
 #include <QList>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QStringView>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace vantrel {
 
 namespace {
 
-// A glyph's outline bounds and advance, in pixels from its origin on the
-// baseline.
-struct GlyphInk {
-    QRectF ink; // empty for a blank
-    qreal advance = 0;
+// Letters of the Latin scripts that a line sets one glyph to a letter, from
+// the font itself where it has them: no control characters, no soft hyphen
+// (shown only where a line breaks at it), no marks that join the letter
+// before, no surrogates.
+bool commonLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x20 && !(u >= 0x7F && u < 0xA0) && u != 0xAD && u < 0x0250;
+}
+
+// The outline bounds of one face's letters, in pixels from each letter's
+// origin on the baseline at the size of the font that first asked. An
+// outline is the face's own shape scaled, so one size serves them all.
+// QRawFont::pathForGlyph takes one glyph at a time and changes the face's
+// size for each, which costs as much as setting a hundred letters at once:
+// letters are learnt in batches, set far apart in one outline.
+class FaceOutlines {
+public:
+    explicit FaceOutlines(const QFont& font) : face_(font), pixels_(font.pixelSize())
+    {
+        face_.setUnderline(false);
+        face_.setStrikeOut(false);
+    }
+
+    // The size the bounds are in.
+    qreal pixels() const { return pixels_; }
+
+    // The bounds of `c`, or null where it is not learnt.
+    const QRectF* bounds(QChar c) const
+    {
+        auto it = bounds_.find(c.unicode());
+        return it == bounds_.end() ? nullptr : &it->second;
+    }
+
+    // Learns every letter of `letters` (distinct common letters the face
+    // has) in one outline. The first time, every printable ASCII letter
+    // comes along: most texts need no other.
+    void learn(QString letters)
+    {
+        if (letters.isEmpty())
+            return;
+        if (bounds_.empty()) {
+            // A letter the face lacks is set from another face here, and
+            // its bounds are never asked for: whoever asks checks the font.
+            for (char16_t u = 0x21; u < 0x7F; ++u)
+                if (!letters.contains(QChar(u)))
+                    letters += QChar(u);
+        }
+        QFont apart = face_;
+        apart.setLetterSpacing(QFont::AbsoluteSpacing, this->apart());
+        apart.setKerning(false);
+        // Where each letter's origin falls, from the same setting of the
+        // text that the outline gets.
+        QTextLayout layout(letters, apart);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(std::numeric_limits<int>::max() / 4);
+        layout.endLayout();
+        std::vector<qreal> origins;
+        for (const QGlyphRun& run : line.glyphRuns())
+            for (const QPointF& p : run.positions())
+                origins.push_back(p.x());
+        std::sort(origins.begin(), origins.end());
+        if (origins.size() != static_cast<std::size_t>(letters.size())) {
+            // Not one glyph to a letter after all: one at a time.
+            learnOneByOne(letters);
+            return;
+        }
+        QPainterPath outline;
+        outline.addText(QPointF(0, 0), apart, letters);
+        // Each contour belongs to the letter whose origin is nearest before
+        // it; a contour starts at a move.
+        std::vector<QPainterPath> glyphs(origins.size());
+        std::size_t current = 0;
+        for (int i = 0; i < outline.elementCount(); ++i) {
+            const QPainterPath::Element e = outline.elementAt(i);
+            if (e.type == QPainterPath::MoveToElement) {
+                const auto after = std::upper_bound(origins.begin(), origins.end(), e.x + this->apart() / 2);
+                current = after == origins.begin() ? 0 : static_cast<std::size_t>(after - origins.begin() - 1);
+                glyphs[current].moveTo(e.x, e.y);
+            } else if (e.type == QPainterPath::LineToElement) {
+                glyphs[current].lineTo(e.x, e.y);
+            } else if (e.type == QPainterPath::CurveToElement && i + 2 < outline.elementCount()) {
+                const QPainterPath::Element c2 = outline.elementAt(i + 1);
+                const QPainterPath::Element end = outline.elementAt(i + 2);
+                glyphs[current].cubicTo(QPointF(e.x, e.y), QPointF(c2.x, c2.y), QPointF(end.x, end.y));
+                i += 2;
+            }
+        }
+        for (qsizetype i = 0; i < letters.size(); ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const QRectF box = glyphs[k].boundingRect();
+            bounds_[letters[i].unicode()] = box.isEmpty() ? QRectF() : box.translated(-origins[k], 0);
+        }
+    }
+
+private:
+    // Far enough apart that no letter's outline reaches its neighbour's half.
+    qreal apart() const { return 8 * pixels_; }
+
+    void learnOneByOne(const QString& letters)
+    {
+        const QRawFont raw = QRawFont::fromFont(face_);
+        for (const QChar c : letters) {
+            const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
+            bounds_[c.unicode()] = glyph.size() == 1 ? raw.pathForGlyph(glyph[0]).boundingRect() : QRectF();
+        }
+    }
+
+    QFont face_;
+    qreal pixels_;
+    std::unordered_map<char16_t, QRectF> bounds_;
 };
 
-// Where a single font's glyphs put ink, learnt one glyph at a time: labels
-// draw the same few letters in the same few fonts over and over.
+// What a font's letters need to set a line: its metrics, each letter's
+// advance and whether the font has it, the advances of whole lines, and the
+// outlines of its face.
 class FontInk {
 public:
-    explicit FontInk(const QFont& font)
-        : raw_(QRawFont::fromFont(font)), metrics_(font), ascent_(metrics_.ascent()), descent_(metrics_.descent())
+    FontInk(const QFont& font, FaceOutlines& face)
+        : metrics_(font),
+          ascent_(metrics_.ascent()),
+          descent_(metrics_.descent()),
+          scale_(font.pixelSize() / face.pixels()),
+          face_(face)
     {
     }
 
     const QFontMetricsF& metrics() const { return metrics_; }
     qreal ascent() const { return ascent_; }
     qreal descent() const { return descent_; }
+    // A line is as high as its ascent and descent, rounded up to a whole
+    // pixel (QTextLine::height).
+    qreal lineHeight() const { return std::ceil(ascent_ + descent_); }
 
     // The advance of one line of `text`, with the pairs the font kerns. The
     // same few texts (a pin's state, a unit) come back all the time.
@@ -54,62 +170,97 @@ public:
         return *advances_.insert(text, metrics_.horizontalAdvance(text));
     }
 
-    // The outline bounds of glyph `glyph` of `raw`.
-    static QRectF outline(const QRawFont& raw, quint32 glyph) { return raw.pathForGlyph(glyph).boundingRect(); }
-
-    // The glyph this font draws for `c`, or null where the font has none
-    // (the text layout would take it from another font).
-    const GlyphInk* glyph(QChar c)
+    // Whether every letter of `line` is common and in this font, learning
+    // the outlines of those not met before.
+    bool covers(QStringView line)
     {
-        auto it = glyphs_.find(c.unicode());
-        if (it != glyphs_.end())
-            return it->second ? &*it->second : nullptr;
-        std::optional<GlyphInk> found;
-        if (raw_.isValid() && raw_.supportsCharacter(c)) {
-            const QList<quint32> indexes = raw_.glyphIndexesForString(QString(c));
-            if (indexes.size() == 1 && indexes[0] != 0) {
-                const QList<QPointF> advances = raw_.advancesForGlyphIndexes(indexes);
-                found = GlyphInk{outline(raw_, indexes[0]), advances.isEmpty() ? 0 : advances[0].x()};
+        QString unknown;
+        for (const QChar c : line) {
+            if (!commonLetter(c))
+                return false;
+            auto it = letters_.find(c.unicode());
+            if (it == letters_.end()) {
+                const bool in = metrics_.inFont(c);
+                it = letters_.emplace(c.unicode(), Letter{in, in ? metrics_.horizontalAdvance(c) : 0}).first;
             }
+            if (!it->second.inFont)
+                return false;
+            if (!face_.bounds(c) && !unknown.contains(c))
+                unknown += c;
         }
-        const auto& kept = glyphs_.emplace(c.unicode(), found).first->second;
-        return kept ? &*kept : nullptr;
+        face_.learn(unknown);
+        return true;
+    }
+
+    // The advance and outline bounds of a letter `covers` has passed.
+    qreal advance(QChar c) const { return letters_.at(c.unicode()).advance; }
+    QRectF ink(QChar c) const
+    {
+        const QRectF* bounds = face_.bounds(c);
+        if (!bounds || bounds->isEmpty())
+            return {};
+        return QRectF(bounds->topLeft() * scale_, bounds->size() * scale_);
     }
 
 private:
-    QRawFont raw_;
+    struct Letter {
+        bool inFont;
+        qreal advance;
+    };
+
     QFontMetricsF metrics_;
     qreal ascent_;
     qreal descent_;
+    qreal scale_;
+    FaceOutlines& face_;
     QHash<QString, qreal> advances_;
-    // Node-based, so what `glyph` returns stays put while more are learnt.
-    std::unordered_map<char16_t, std::optional<GlyphInk>> glyphs_;
+    std::unordered_map<char16_t, Letter> letters_;
 };
 
-// The fonts met so far. Bounded: the sizes a label steps through are few,
-// and texts from outside (an update list) can bring any letter.
-QHash<QFont, std::shared_ptr<FontInk>>& knownFonts()
+// The faces and fonts met so far, let go with the application (its font
+// database goes with it). Bounded: the sizes a label steps through are few.
+struct KnownFonts {
+    QHash<QFont, std::shared_ptr<FaceOutlines>> faces;
+    QHash<QFont, std::shared_ptr<FontInk>> fonts;
+};
+
+KnownFonts& knownFonts()
 {
-    static QHash<QFont, std::shared_ptr<FontInk>> fonts;
+    static KnownFonts known;
     static const bool released = [] {
-        // Fonts let go while the application and its font database last,
-        // not after them at exit.
-        qAddPostRoutine([] { knownFonts().clear(); });
+        qAddPostRoutine([] {
+            knownFonts().fonts.clear();
+            knownFonts().faces.clear();
+        });
         return true;
     }();
     (void)released;
-    return fonts;
+    return known;
 }
 
-FontInk& fontInk(const QFont& font)
+// The font's ink, where its letters can be read from tables: a font sized
+// in pixels.
+FontInk* fontInk(const QFont& font)
 {
-    auto& fonts = knownFonts();
-    auto it = fonts.constFind(font);
-    if (it != fonts.constEnd())
-        return **it;
-    if (fonts.size() >= 64)
-        fonts.clear();
-    return **fonts.insert(font, std::make_shared<FontInk>(font));
+    if (font.pixelSize() <= 0)
+        return nullptr;
+    KnownFonts& known = knownFonts();
+    auto it = known.fonts.constFind(font);
+    if (it != known.fonts.constEnd())
+        return it->get();
+    if (known.fonts.size() >= 64) {
+        known.fonts.clear();
+        known.faces.clear();
+    }
+    // One face whatever its size or lines.
+    QFont face = font;
+    face.setPixelSize(1);
+    face.setUnderline(false);
+    face.setStrikeOut(false);
+    auto faceIt = known.faces.constFind(face);
+    if (faceIt == known.faces.constEnd())
+        faceIt = known.faces.insert(face, std::make_shared<FaceOutlines>(font));
+    return known.fonts.insert(font, std::make_shared<FontInk>(font, **faceIt))->get();
 }
 
 // The underline QPainter draws under a line whose baseline is at `baseline`
@@ -145,74 +296,15 @@ qreal blockTop(const QRectF& room, int flags, qreal height)
     return room.top();
 }
 
-// One line without word wrap, every letter common and in the font itself:
-// the line is one run of the font's own glyphs, so its ink follows from the
-// glyphs' bounds and the line's advance, without a text layout. Empty where
-// the text is not such a line.
-std::optional<QRectF> oneLineInk(const QFont& font, const QRectF& room, int flags, const QString& text)
-{
-    if (flags & Qt::TextWordWrap)
-        return std::nullopt;
-    FontInk& ink = fontInk(font);
-    // Letters of the Latin scripts only: no line breaks, no marks that join
-    // the letter before, nothing the layout would take from another font.
-    std::array<const GlyphInk*, 128> glyphs{};
-    if (text.size() > static_cast<qsizetype>(glyphs.size()))
-        return std::nullopt;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) || c.unicode() >= 0x0250)
-            return std::nullopt;
-        glyphs[static_cast<std::size_t>(i)] = ink.glyph(c);
-        if (!glyphs[static_cast<std::size_t>(i)])
-            return std::nullopt;
-    }
-    const qreal advance = ink.advance(text);
-    const qreal start = lineStart(room, flags, advance);
-    // A line is as high as its ascent and descent, rounded up to a whole
-    // pixel (QTextLine::height).
-    const qreal baseline = blockTop(room, flags, std::ceil(ink.ascent() + ink.descent())) + ink.ascent();
-
-    QRectF out;
-    const auto n = static_cast<std::size_t>(text.size());
-    // From the start for the left edge and from the end for the right one:
-    // each edge's pen positions are exact where they matter, next to the
-    // edge, and any kerning falls between the two.
-    qreal left = std::numeric_limits<qreal>::max();
-    qreal right = std::numeric_limits<qreal>::lowest();
-    qreal top = std::numeric_limits<qreal>::max();
-    qreal bottom = std::numeric_limits<qreal>::lowest();
-    qreal pen = start;
-    for (std::size_t i = 0; i < n; ++i) {
-        const GlyphInk& g = *glyphs[i];
-        if (!g.ink.isEmpty()) {
-            left = std::min(left, pen + g.ink.left());
-            top = std::min(top, g.ink.top());
-            bottom = std::max(bottom, g.ink.bottom());
-        }
-        pen += g.advance;
-    }
-    pen = start + advance;
-    for (std::size_t i = n; i-- > 0;) {
-        const GlyphInk& g = *glyphs[i];
-        pen -= g.advance;
-        if (!g.ink.isEmpty())
-            right = std::max(right, pen + g.ink.right());
-    }
-    if (left <= right)
-        out = QRectF(QPointF(left, baseline + top), QPointF(right, baseline + bottom));
-    if (font.underline() && advance > 0)
-        out |= underlineInk(ink.metrics(), start, baseline, advance);
-    return out;
-}
-
-} // namespace
-
-QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const QString& text)
+// Sets `text` in `layout` as QPainter::drawText sets it in `room` by
+// `flags`: lines broken at line breaks and, with word wrap, at the room's
+// width, each on a whole pixel below the one before. The block's height.
+qreal setLines(QTextLayout& layout, const QFont& font, const QRectF& room, int flags, const QString& text)
 {
     QString laid = text;
     laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(laid, font);
+    layout.setText(laid);
+    layout.setFont(font);
     QTextOption option;
     option.setAlignment(Qt::AlignLeft);
     option.setTextDirection(Qt::LeftToRight);
@@ -220,8 +312,7 @@ QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const Q
     if (!wrap)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
-    const QFontMetricsF& metrics = fontInk(font).metrics();
-    const qreal leading = metrics.leading();
+    const qreal leading = QFontMetricsF(font).leading();
     const qreal lineWidth = wrap ? std::max<qreal>(0, room.width()) : 0x01000000;
     qreal height = -leading;
     layout.beginLayout();
@@ -232,8 +323,131 @@ QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const Q
         height += line.height();
     }
     layout.endLayout();
+    return height;
+}
 
+// The ink of one line of letters `covers` passed, set from `start` to
+// `end` on the baseline `baseline`. From the start for the left edge and
+// from the end for the right one: each edge's pen positions are exact where
+// they count, next to the edge, and any kerning falls between.
+QRectF lineInk(const FontInk& ink, QStringView line, qreal start, qreal end, qreal baseline)
+{
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    qreal top = std::numeric_limits<qreal>::max();
+    qreal bottom = std::numeric_limits<qreal>::lowest();
+    qreal pen = start;
+    for (const QChar c : line) {
+        const QRectF glyph = ink.ink(c);
+        if (!glyph.isEmpty()) {
+            left = std::min(left, pen + glyph.left());
+            top = std::min(top, glyph.top());
+            bottom = std::max(bottom, glyph.bottom());
+        }
+        pen += ink.advance(c);
+    }
+    pen = end;
+    for (auto c = line.rbegin(); c != line.rend(); ++c) {
+        pen -= ink.advance(*c);
+        const QRectF glyph = ink.ink(*c);
+        if (!glyph.isEmpty())
+            right = std::max(right, pen + glyph.right());
+    }
+    if (left > right)
+        return {};
+    return QRectF(QPointF(left, baseline + top), QPointF(right, baseline + bottom));
+}
+
+} // namespace
+
+std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, int flags, const QString& text)
+{
+    FontInk* ink = fontInk(font);
+    if (!ink)
+        return std::nullopt;
+    QRectF out;
+    const bool underline = font.underline();
+    // A line of `letters` set from `start` to `end`, `advance` long.
+    auto add = [&](QStringView letters, qreal start, qreal end, qreal advance, qreal baseline) {
+        out |= lineInk(*ink, letters, start, end, baseline);
+        if (underline && advance > 0)
+            out |= underlineInk(ink->metrics(), start, baseline, advance);
+    };
+    if (flags & Qt::TextWordWrap) {
+        // The layout breaks the lines; the tables give their ink.
+        QTextLayout layout;
+        const qreal top = blockTop(room, flags, setLines(layout, font, room, flags, text));
+        const QString laid = layout.text();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            // Up to the blanks or the line break it ends in, which a
+            // wrapped line may or may not count in its advance: its letters
+            // end where their own advance ends.
+            QStringView letters = QStringView(laid).mid(line.textStart(), line.textLength());
+            while (!letters.isEmpty() && letters.back().isSpace())
+                letters.chop(1);
+            if (!ink->covers(letters) || line.height() != ink->lineHeight())
+                return std::nullopt;
+            const qreal advance = line.horizontalAdvance();
+            const qreal start = lineStart(room, flags, advance);
+            add(letters, start, start + ink->advance(letters.toString()), advance, top + line.y() + line.ascent());
+        }
+        return out;
+    }
+    const QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
+    for (const QStringView line : lines)
+        if (!ink->covers(line))
+            return std::nullopt;
+    // Lines on whole pixels, one below the other.
+    const qreal leading = ink->metrics().leading();
+    std::vector<qreal> tops;
+    qreal height = -leading;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        height = std::ceil(height + leading);
+        tops.push_back(height);
+        height += ink->lineHeight();
+    }
     const qreal top = blockTop(room, flags, height);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].toString();
+        const qreal advance = ink->advance(line);
+        const qreal start = lineStart(room, flags, advance);
+        add(lines[i], start, start + advance, advance, top + tops[static_cast<std::size_t>(i)] + ink->ascent());
+    }
+    return out;
+}
+
+namespace {
+
+// A glyph's outline bounds for the full layout, kept per face and glyph:
+// texts from outside (an update list) can bring any letter, so the store
+// starts afresh rather than grow without bound.
+QRectF runGlyphInk(const QRawFont& raw, quint32 glyph)
+{
+    static QHash<QString, QHash<quint32, QRectF>> kept;
+    static qsizetype count = 0;
+    const QString key = raw.familyName() + QLatin1Char('/') + raw.styleName() + QLatin1Char('/') +
+                        QString::number(raw.pixelSize()) + QLatin1Char('/') + QString::number(raw.weight()) +
+                        QLatin1Char('/') + QString::number(static_cast<int>(raw.style()));
+    auto& face = kept[key];
+    auto it = face.constFind(glyph);
+    if (it != face.constEnd())
+        return *it;
+    if (++count > 4096) {
+        kept.clear();
+        count = 0;
+        return raw.pathForGlyph(glyph).boundingRect();
+    }
+    return *face.insert(glyph, raw.pathForGlyph(glyph).boundingRect());
+}
+
+} // namespace
+
+QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const QString& text)
+{
+    QTextLayout layout;
+    const qreal top = blockTop(room, flags, setLines(layout, font, room, flags, text));
+    const QFontMetricsF metrics(font);
     QRectF ink;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
@@ -245,7 +459,7 @@ QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const Q
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
             for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
-                const QRectF box = FontInk::outline(raw, glyphs[g]);
+                const QRectF box = runGlyphInk(raw, glyphs[g]);
                 if (!box.isEmpty())
                     ink |= box.translated(positions[g] + offset);
             }
@@ -256,7 +470,7 @@ QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const Q
 
 QRectF textInk(const QFont& font, const QRectF& room, int flags, const QString& text)
 {
-    if (const auto ink = oneLineInk(font, room, flags, text))
+    if (const auto ink = textInkFromTables(font, room, flags, text))
         return *ink;
     return textInkByLayout(font, room, flags, text);
 }

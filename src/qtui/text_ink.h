@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 namespace vantrel {
 
 // Where the ink of `text` lands when QPainter::drawText sets it with `font`
@@ -18,8 +20,13 @@ namespace vantrel {
 // rounded out to whole pixels. Null for a text without ink.
 QRectF textInk(const QFont& font, const QRectF& room, int flags, const QString& text);
 
-// The same, always from a full text layout of every line and glyph:
-// `textInk` takes a shorter road for one line of common letters.
+// The same from a full text layout of every line and glyph.
 QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const QString& text);
+
+// The same from tables of each letter's advance and outline kept per font,
+// with the text layout only to break wrapped lines; empty where a letter is
+// not a common one of the Latin scripts that the font itself has, or the
+// font is not sized in pixels. `textInk` reads the tables where it can.
+std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, int flags, const QString& text);
 
 } // namespace vantrel

@@ -1,6 +1,6 @@
 // Where a label's letters land, measured in the desktop's default font: the
-// short road for one line of common letters gives what a full text layout
-// gives, and the ink is the letters', not their line boxes'.
+// tables of letters give what a full text layout of every glyph gives, and
+// the ink is the letters', not their line boxes'.
 #include "qtui/text_ink.h"
 #include "support/qt_printers.h"
 
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -30,6 +31,7 @@ struct InkCase {
     const char* text;
     int flags;
     QFont font;
+    bool common = true; // every letter a common one in the font itself
 };
 
 std::ostream& operator<<(std::ostream& os, const InkCase& c)
@@ -38,20 +40,33 @@ std::ostream& operator<<(std::ostream& os, const InkCase& c)
               << (c.font.bold() ? " bold" : "") << (c.font.underline() ? " underlined" : "");
 }
 
-class OneLineInk : public ::testing::TestWithParam<InkCase> {};
+// The tables hold each face's outlines at one size and scale them; the
+// layout takes them at the size itself. Font rasterisers round outlines a
+// little differently at each size.
+constexpr double kClose = 1.0 / 32;
 
-TEST_P(OneLineInk, IsWhatTheFullLayoutGives)
+class LetterTables : public ::testing::TestWithParam<InkCase> {};
+
+TEST_P(LetterTables, GiveWhatTheFullLayoutGives)
 {
     const InkCase& c = GetParam();
+    const QString text = QString::fromUtf8(c.text);
     // Rooms that a line overflows and rooms with space to spare.
     for (const QRectF room : {QRectF(0, 0, 30, 12), QRectF(3.5, 2, 200, 40)}) {
-        const QRectF quick = textInk(c.font, room, c.flags, QString::fromUtf8(c.text));
-        const QRectF full = textInkByLayout(c.font, room, c.flags, QString::fromUtf8(c.text));
-        EXPECT_EQ(quick.isNull(), full.isNull()) << ::testing::PrintToString(room);
-        EXPECT_NEAR(quick.left(), full.left(), 1.0 / 64) << ::testing::PrintToString(room);
-        EXPECT_NEAR(quick.right(), full.right(), 1.0 / 64) << ::testing::PrintToString(room);
-        EXPECT_NEAR(quick.top(), full.top(), 1.0 / 64) << ::testing::PrintToString(room);
-        EXPECT_NEAR(quick.bottom(), full.bottom(), 1.0 / 64) << ::testing::PrintToString(room);
+        const std::optional<QRectF> tables = textInkFromTables(c.font, room, c.flags, text);
+        const QRectF full = textInkByLayout(c.font, room, c.flags, text);
+        if (!c.common) {
+            EXPECT_FALSE(tables.has_value()) << "the tables cannot read it";
+            EXPECT_EQ(textInk(c.font, room, c.flags, text), full);
+            continue;
+        }
+        ASSERT_TRUE(tables.has_value()) << ::testing::PrintToString(room);
+        EXPECT_EQ(tables->isNull(), full.isNull()) << ::testing::PrintToString(room);
+        EXPECT_NEAR(tables->left(), full.left(), kClose) << ::testing::PrintToString(room);
+        EXPECT_NEAR(tables->right(), full.right(), kClose) << ::testing::PrintToString(room);
+        EXPECT_NEAR(tables->top(), full.top(), kClose) << ::testing::PrintToString(room);
+        EXPECT_NEAR(tables->bottom(), full.bottom(), kClose) << ::testing::PrintToString(room);
+        EXPECT_EQ(textInk(c.font, room, c.flags, text), *tables);
     }
 }
 
@@ -62,13 +77,19 @@ constexpr int kTop = Qt::AlignLeft | Qt::AlignTop;
 constexpr int kBottom = Qt::AlignRight | Qt::AlignBottom;
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, OneLineInk,
+    Texts, LetterTables,
     ::testing::Values(InkCase{"Reference Divider", kCentre, sans(13)}, InkCase{"10.240464", kRight, sans(13)},
                       InkCase{" 100", kLeft, sans(13)}, InkCase{"Channel:   ", kRight, sans(12)},
                       InkCase{"'1'", kCentre, sans(9)}, InkCase{"AVAVA Ty.", kLeft, sans(13)},
                       InkCase{"jump fly", kTop, sans(12, true)}, InkCase{"Visit the Web site", kLeft, sans(13, false, true)},
                       InkCase{"(-40, low)", kBottom, sans(11)}, InkCase{"Sp\xc3\xa4tzle \xc2\xb5s", kCentre, sans(13)},
-                      InkCase{"\xe2\x89\x88 10 MHz", kCentre, sans(13)}, InkCase{"   ", kCentre, sans(13)}));
+                      InkCase{"\xe2\x89\x88 10 MHz", kCentre, sans(13), false}, InkCase{"   ", kCentre, sans(13)},
+                      InkCase{"Note:\nThe number inside the brackets", kTop, sans(12)},
+                      InkCase{"tab\there", kLeft, sans(13), false},
+                      InkCase{"Programmable Divider\n(Divide by \"N\")", kCentre | Qt::TextWordWrap, sans(13)},
+                      InkCase{"Select a \"Offset Oscillator Frequency\" and click  the", kTop | Qt::TextWordWrap, sans(12)},
+                      InkCase{"http://h.example/120 Old features, and a description long enough to wrap ",
+                              kRight | Qt::TextWordWrap, sans(10)}));
 
 // A line box holds room for accents above the capitals and for descenders;
 // letters without them leave that room blank.
