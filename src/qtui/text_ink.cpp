@@ -222,6 +222,9 @@ private:
 struct KnownFonts {
     QHash<QFont, std::shared_ptr<FaceOutlines>> faces;
     QHash<QFont, std::shared_ptr<FontInk>> fonts;
+    // The outline bounds of glyphs a full layout met, per face and size.
+    QHash<QRawFont, QHash<quint32, QRectF>> runs;
+    qsizetype runGlyphs = 0;
 };
 
 KnownFonts& knownFonts()
@@ -231,6 +234,7 @@ KnownFonts& knownFonts()
         qAddPostRoutine([] {
             knownFonts().fonts.clear();
             knownFonts().faces.clear();
+            knownFonts().runs.clear();
         });
         return true;
     }();
@@ -362,6 +366,10 @@ QRectF lineInk(const FontInk& ink, QStringView line, qreal start, qreal end, qre
 
 std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, int flags, const QString& text)
 {
+    // A letter the tables never hold ends the road before any layout.
+    for (const QChar c : text)
+        if (c != QLatin1Char('\n') && !commonLetter(c))
+            return std::nullopt;
     FontInk* ink = fontInk(font);
     if (!ink)
         return std::nullopt;
@@ -419,28 +427,6 @@ std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, i
 
 namespace {
 
-// A glyph's outline bounds for the full layout, kept per face and glyph:
-// texts from outside (an update list) can bring any letter, so the store
-// starts afresh rather than grow without bound.
-QRectF runGlyphInk(const QRawFont& raw, quint32 glyph)
-{
-    static QHash<QString, QHash<quint32, QRectF>> kept;
-    static qsizetype count = 0;
-    const QString key = raw.familyName() + QLatin1Char('/') + raw.styleName() + QLatin1Char('/') +
-                        QString::number(raw.pixelSize()) + QLatin1Char('/') + QString::number(raw.weight()) +
-                        QLatin1Char('/') + QString::number(static_cast<int>(raw.style()));
-    auto& face = kept[key];
-    auto it = face.constFind(glyph);
-    if (it != face.constEnd())
-        return *it;
-    if (++count > 4096) {
-        kept.clear();
-        count = 0;
-        return raw.pathForGlyph(glyph).boundingRect();
-    }
-    return *face.insert(glyph, raw.pathForGlyph(glyph).boundingRect());
-}
-
 } // namespace
 
 QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const QString& text)
@@ -448,20 +434,48 @@ QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const Q
     QTextLayout layout;
     const qreal top = blockTop(room, flags, setLines(layout, font, room, flags, text));
     const QFontMetricsF metrics(font);
+    // Outline bounds are kept per face, size and glyph. Each one not kept
+    // costs a change of the face's size (QRawFont::pathForGlyph), and a text
+    // from outside (an update list) can bring thousands of letters: past its
+    // first glyphs, a text counts by its line boxes, and the store starts
+    // afresh rather than grow without bound.
+    KnownFonts& known = knownFonts();
+    if (known.runGlyphs > 4096) {
+        known.runs.clear();
+        known.runGlyphs = 0;
+    }
+    int exact = 128;
     QRectF ink;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const QPointF offset(lineStart(room, flags, line.horizontalAdvance()), top);
         if (font.underline() && line.horizontalAdvance() > 0)
             ink |= underlineInk(metrics, line.x(), line.y() + line.ascent(), line.horizontalAdvance()).translated(offset);
+        if (exact <= 0) {
+            ink |= QRectF(line.x(), line.y(), line.horizontalAdvance(), line.height()).translated(offset);
+            continue;
+        }
         for (const QGlyphRun& run : line.glyphRuns()) {
             const QRawFont raw = run.rawFont();
             const QList<quint32> glyphs = run.glyphIndexes();
+            // Letters no font has, drawn as boxes, and the glyphs past the
+            // text's first: their line box.
+            if (!raw.isValid() || exact < glyphs.size()) {
+                ink |= run.boundingRect().translated(offset);
+                exact = 0;
+                continue;
+            }
+            exact -= static_cast<int>(glyphs.size());
+            auto& face = known.runs[raw];
             const QList<QPointF> positions = run.positions();
             for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
-                const QRectF box = runGlyphInk(raw, glyphs[g]);
-                if (!box.isEmpty())
-                    ink |= box.translated(positions[g] + offset);
+                auto it = face.constFind(glyphs[g]);
+                if (it == face.constEnd()) {
+                    ++known.runGlyphs;
+                    it = face.insert(glyphs[g], raw.pathForGlyph(glyphs[g]).boundingRect());
+                }
+                if (!it->isEmpty())
+                    ink |= it->translated(positions[g] + offset);
             }
         }
     }

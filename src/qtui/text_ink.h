@@ -20,7 +20,10 @@ namespace vantrel {
 // rounded out to whole pixels. Null for a text without ink.
 QRectF textInk(const QFont& font, const QRectF& room, int flags, const QString& text);
 
-// The same from a full text layout of every line and glyph.
+// The same from a full text layout of every line and glyph. Past the first
+// 128 glyphs, a text counts by its line boxes: a text from outside can bring
+// thousands of letters, and the outline of each one met for the first time
+// costs a change of the face's size.
 QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const QString& text);
 
 // The same from tables of each letter's advance and outline kept per font,

@@ -112,6 +112,27 @@ TEST(TextInk, IsTheLettersNotTheirLineBox)
     EXPECT_GT(underlined.bottom(), ink.bottom()) << "the underline is ink too";
 }
 
+// An update list can bring any letters: more than the outlines a text may
+// take, letters of scripts the tables leave to the layout, letters that no
+// installed font has, half of a surrogate pair.
+TEST(TextInk, TakesAnyLettersFromOutside)
+{
+    QString foreign;
+    for (char16_t c = 0x0410; c < 0x0460; ++c) {
+        foreign += QChar(c);
+        if (c % 6 == 0)
+            foreign += QLatin1Char(' ');
+    }
+    foreign += QString::fromUtf16(u" \u0E01\u1780\u0F40 \u0780");
+    foreign += QChar(0xD83D);
+    const QRectF room(0, 0, 200, 20);
+    const QRectF ink = textInk(sans(12), room, kTop | Qt::TextWordWrap, foreign);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GT(ink.height(), room.height()) << "lines of ink past the room";
+    EXPECT_LT(ink.width(), room.width() + 2 * sans(12).pixelSize());
+    EXPECT_EQ(textInk(sans(12), room, kTop | Qt::TextWordWrap, foreign), ink) << "the same a second time";
+}
+
 TEST(TextInk, FollowsTheAlignmentAndTheLines)
 {
     const QFont font = sans(13);
