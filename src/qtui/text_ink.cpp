@@ -425,10 +425,6 @@ std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, i
     return out;
 }
 
-namespace {
-
-} // namespace
-
 QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const QString& text)
 {
     QTextLayout layout;
