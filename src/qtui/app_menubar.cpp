@@ -17,17 +17,8 @@ AppMenus::AppMenus(MenuModel& model, std::function<void(const std::string&)> com
     : QObject(parent), model_(model), command_(std::move(command)), aboutToShow_(std::move(aboutToShow)),
       alive_(std::make_shared<bool>(true))
 {
-    for (const auto& top : model_.menus) {
-        // A top-level menu with no caption and no items has nothing to show.
-        if (top.text.empty() && top.children.empty())
-            continue;
-        auto* menu = new QMenu(QString::fromStdString(top.text));
-        menu->setObjectName(QString::fromStdString(top.name));
-        if (aboutToShow_)
-            connect(menu, &QMenu::aboutToShow, this, [this] { aboutToShow_(); });
-        addItems(menu, top.children);
-        menus_.push_back(menu);
-    }
+    for (const auto& top : model_.menus)
+        makeActions(top.children);
     // The model outlives these menus only in tests; the flag keeps a late
     // notification away from a deleted object.
     std::weak_ptr<bool> alive = alive_;
@@ -39,11 +30,27 @@ AppMenus::AppMenus(MenuModel& model, std::function<void(const std::string&)> com
     qApp->installEventFilter(this);
 }
 
-AppMenus::~AppMenus()
+// The actions are children of this object; the menus belong to their bars.
+AppMenus::~AppMenus() { alive_.reset(); }
+
+namespace {
+
+// Placeholders with no caption are not shown.
+bool shown(const MenuItem& item) { return !item.text.empty() || !item.children.empty(); }
+
+} // namespace
+
+void AppMenus::makeActions(const std::vector<MenuItem>& items)
 {
-    alive_.reset();
-    for (auto* menu : menus_)
-        delete menu;
+    for (const auto& item : items) {
+        if (item.separator || !shown(item))
+            continue;
+        if (!item.children.empty()) {
+            makeActions(item.children);
+            continue;
+        }
+        makeAction(item);
+    }
 }
 
 void AppMenus::addItems(QMenu* menu, const std::vector<MenuItem>& items)
@@ -53,24 +60,23 @@ void AppMenus::addItems(QMenu* menu, const std::vector<MenuItem>& items)
             menu->addSeparator();
             continue;
         }
-        // Placeholders with no caption are not shown.
-        if (item.text.empty() && item.children.empty())
+        if (!shown(item))
             continue;
         if (!item.children.empty()) {
             auto* sub = menu->addMenu(QString::fromStdString(item.text));
             sub->setObjectName(QString::fromStdString(item.name));
             sub->menuAction()->setObjectName(QString::fromStdString(item.name));
-            actions_[item.name] = sub->menuAction();
+            menus_.emplace(item.name, sub);
             addItems(sub, item.children);
             continue;
         }
-        menu->addAction(makeAction(item, menu));
+        menu->addAction(actions_.at(item.name));
     }
 }
 
-QAction* AppMenus::makeAction(const MenuItem& item, QMenu* menu)
+void AppMenus::makeAction(const MenuItem& item)
 {
-    auto* action = new QAction(QString::fromStdString(item.text), menu);
+    auto* action = new QAction(QString::fromStdString(item.text), this);
     action->setObjectName(QString::fromStdString(item.name));
     if (!item.shortcut.empty())
         action->setShortcut(QKeySequence(QStringLiteral("Ctrl+") + QString::fromStdString(item.shortcut)));
@@ -96,16 +102,36 @@ QAction* AppMenus::makeAction(const MenuItem& item, QMenu* menu)
         sync();
     });
     actions_[name] = action;
-    return action;
 }
 
-QMenuBar* AppMenus::makeMenuBar(QWidget* parent) const
+QMenuBar* AppMenus::makeMenuBar(QWidget* parent)
 {
+    std::erase_if(menus_, [](const auto& entry) { return entry.second.isNull(); });
     auto* bar = new QMenuBar(parent);
     bar->setNativeMenuBar(false);
-    for (auto* menu : menus_)
+    for (const auto& top : model_.menus) {
+        // A top-level menu with no caption and no items has nothing to show.
+        if (!shown(top))
+            continue;
+        // Parented to the bar: the menu pops up over this window and goes
+        // with it.
+        auto* menu = new QMenu(QString::fromStdString(top.text), bar);
+        menu->setObjectName(QString::fromStdString(top.name));
+        if (aboutToShow_)
+            connect(menu, &QMenu::aboutToShow, this, [this] { aboutToShow_(); });
+        addItems(menu, top.children);
         bar->addMenu(menu);
+    }
+    syncMenus();
     return bar;
+}
+
+std::vector<QAction*> AppMenus::actions() const
+{
+    std::vector<QAction*> all;
+    for (const auto& [name, action] : actions_)
+        all.push_back(action);
+    return all;
 }
 
 QAction* AppMenus::action(const std::string& name) const
@@ -126,6 +152,20 @@ void AppMenus::sync()
         if (action->isCheckable())
             action->setChecked(item->checked);
     }
+    syncMenus();
+}
+
+void AppMenus::syncMenus()
+{
+    for (const auto& [name, menu] : menus_) {
+        const auto* item = model_.find(name);
+        if (!menu || !item)
+            continue;
+        QAction* action = menu->menuAction();
+        const QSignalBlocker block(action);
+        action->setEnabled(item->enabled);
+        action->setVisible(item->visible);
+    }
 }
 
 bool AppMenus::eventFilter(QObject*, QEvent* event)
@@ -139,7 +179,7 @@ bool AppMenus::eventFilter(QObject*, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     for (const auto& [name, action] : actions_)
-        if (!action->menu() && action->isEnabled() && action->isVisible() && action->shortcut() == pressed)
+        if (action->isEnabled() && action->isVisible() && action->shortcut() == pressed)
             return true; // left unclaimed: the shortcut runs
     return false;
 }
@@ -147,8 +187,7 @@ bool AppMenus::eventFilter(QObject*, QEvent* event)
 void AppMenus::addShortcutsTo(QWidget* window) const
 {
     for (const auto& [name, action] : actions_)
-        if (!action->menu())
-            window->addAction(action);
+        window->addAction(action);
 }
 
 } // namespace vantrel

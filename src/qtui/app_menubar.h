@@ -1,7 +1,9 @@
 #pragma once
 // The menu bars of the application's windows, built from the one menu model.
-// One set of QMenus and QActions is shared; every top-level window gets its
-// own QMenuBar holding them (a QMenuBar cannot serve two windows).
+// The QActions are shared, so shortcuts, marks and enabled states stay one
+// model; every top-level window gets its own QMenuBar with QMenus of its own
+// (a QMenuBar cannot serve two windows, and a popup menu stays on the window
+// that first showed it, which under Wayland hides it over any other window).
 #include "form/menu.h"
 
 #include <QObject>
@@ -29,16 +31,17 @@ public:
              QObject* parent = nullptr);
     ~AppMenus() override;
 
-    // A new menu bar for one window; the window takes it.
-    QMenuBar* makeMenuBar(QWidget* parent = nullptr) const;
+    // A new menu bar for one window, with menus of its own; the window
+    // takes it.
+    QMenuBar* makeMenuBar(QWidget* parent = nullptr);
     // Gives a window without a menu bar the shared actions, so their
     // shortcuts work while it is in front.
     void addShortcutsTo(QWidget* window) const;
-    // The shared action of an item, nullptr for items not shown (separators,
-    // empty placeholders, empty top-level menus).
+    // The shared action of a command item, nullptr for other items
+    // (separators, empty placeholders, menus: each bar has menus of its own).
     QAction* action(const std::string& name) const;
-    // The shared top-level menus in order.
-    const std::vector<QMenu*>& menus() const { return menus_; }
+    // Every shared command action.
+    std::vector<QAction*> actions() const;
 
     // Pushes the model's enabled, visible and checked flags into the actions.
     void sync();
@@ -47,14 +50,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void makeActions(const std::vector<MenuItem>& items);
+    void makeAction(const MenuItem& item);
     void addItems(QMenu* menu, const std::vector<MenuItem>& items);
-    QAction* makeAction(const MenuItem& item, QMenu* menu);
+    // Pushes the model's state into the menus' own actions of every bar.
+    void syncMenus();
 
     MenuModel& model_;
     std::function<void(const std::string&)> command_;
     std::function<void()> aboutToShow_;
-    std::vector<QMenu*> menus_;
     std::map<std::string, QAction*> actions_;
+    // The menus of every bar by item name, forgotten as their bars go.
+    std::multimap<std::string, QPointer<QMenu>> menus_;
     std::shared_ptr<bool> alive_;
 };
 

@@ -118,8 +118,9 @@ void QtWindowHost::bringToFront(const Form& form, FormWindow* view)
     view->show();
     if (viewOf(form) != view)
         return;
+    // Only a request: the window in front is the one the platform makes
+    // active (a Wayland compositor may just mark it as wanting attention).
     view->toFront();
-    front_ = view;
 }
 
 void QtWindowHost::retire(std::unique_ptr<Form> form)
@@ -192,13 +193,17 @@ void QtWindowHost::showShared(std::shared_ptr<Form> form)
 
 Form* QtWindowHost::frontmost() const
 {
-    // The window last shown or activated; Qt's active window follows it only
-    // once the window system has answered.
-    QWidget* front = front_ && front_->isVisible() ? front_.data() : QApplication::activeWindow();
-    for (const auto& [form, view] : views_)
-        if (view && view == front)
-            return const_cast<Form*>(form);
-    return nullptr;
+    // The window the platform says is active; while a window that is not a
+    // form's is (a message box, a dialog), the last form's window that was.
+    const auto formOf = [this](const QWidget* window) -> Form* {
+        for (const auto& [form, view] : views_)
+            if (window && view == window)
+                return const_cast<Form*>(form);
+        return nullptr;
+    };
+    if (Form* active = formOf(QApplication::activeWindow()))
+        return active;
+    return front_ && front_->isVisible() ? formOf(front_.data()) : nullptr;
 }
 
 void QtWindowHost::repaintNow(Control& control)

@@ -57,6 +57,7 @@ private:
     // Views and forms let go but not yet deleted: they must not outlive the
     // services their forms use, so the host deletes what is left of them.
     std::vector<QPointer<QObject>> retired_;
+    // The form's window the platform last made active.
     QPointer<FormWindow> front_;
     // The forms whose views are being made, and those let go before their
     // view was ready.

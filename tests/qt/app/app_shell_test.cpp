@@ -312,6 +312,7 @@ TEST_F(Shell, EveryWindowHasItsOwnBarWithTheSharedActions)
     shell->app().menuCommand("WindowsCBPLLData");
     shell->app().menuCommand("AppleAbout");
     std::set<QMenuBar*> bars;
+    std::set<QMenu*> menus;
     int views = 0;
     for (const auto& w : shell->app().windows()) {
         auto* view = shell->host().viewOf(*w);
@@ -323,12 +324,54 @@ TEST_F(Shell, EveryWindowHasItsOwnBarWithTheSharedActions)
         ASSERT_EQ(actions.size(), 5) << "File, Edit, Windows, Web, Help";
         EXPECT_EQ(actions[0]->text(), "&File");
         EXPECT_EQ(actions[4]->text(), "Help");
-        EXPECT_EQ(actions[0]->menu(), shell->menus().menus()[0]);
+        ASSERT_NE(actions[0]->menu(), nullptr);
+        EXPECT_TRUE(actions[0]->menu()->actions().contains(shell->menus().action("AppleAbout")))
+            << "the bar's own File menu holds the shared action";
+        EXPECT_TRUE(menus.insert(actions[0]->menu()).second) << "each bar has its own menus";
     }
     auto* about = shell->host().viewOf(*shell->app().openAbout());
     ASSERT_NE(about, nullptr);
     bars.insert(about->menuBarWidget());
     EXPECT_EQ(static_cast<int>(bars.size()), views + 1);
+}
+
+// A popup stays on the window that first showed it: under Wayland a menu
+// shared between bars opens invisible over any other window while it holds
+// the keyboard. Every menu of every bar must stand on its own window.
+TEST_F(Shell, EveryMenuOpensOnTheWindowWhoseBarOpenedIt)
+{
+    writeFile(prefsPath, defaultsFile(true));
+    start();
+    pressSplash();
+    for (const char* item : {"WindowsPLLdataBase", "WindowsChannelFrequencies", "WindowsNCodeConverter", "AppleAbout"})
+        shell->menus().action(item)->trigger();
+    auto update = std::make_shared<UpDateWin>(browser, messages);
+    shell->host().showShared(update);
+    settle();
+
+    std::vector<FormWindow*> views;
+    for (const auto& w : shell->app().windows())
+        views.push_back(shell->host().viewOf(*w));
+    views.push_back(shell->host().viewOf(*shell->app().openAbout()));
+    views.push_back(shell->host().viewOf(*update));
+    ASSERT_EQ(views.size(), 6u) << "simulator, database, chart, converter, About, update window";
+    for (FormWindow* view : views) {
+        ASSERT_NE(view, nullptr);
+        QMenuBar* bar = view->menuBarWidget();
+        ASSERT_NE(bar, nullptr) << view->windowTitle().toStdString();
+        for (QAction* top : bar->actions()) {
+            const std::string where = view->windowTitle().toStdString() + " > " + top->text().toStdString();
+            QMenu* menu = top->menu();
+            ASSERT_NE(menu, nullptr) << where;
+            bar->setActiveAction(top);
+            settle();
+            EXPECT_TRUE(menu->isVisible()) << where;
+            ASSERT_NE(menu->windowHandle(), nullptr) << where;
+            EXPECT_EQ(menu->windowHandle()->transientParent(), view->windowHandle()) << where;
+            menu->hide();
+            settle();
+        }
+    }
 }
 
 TEST_F(Shell, ShortcutsBecomeCtrlAndNoneIsShared)
@@ -347,11 +390,9 @@ TEST_F(Shell, ShortcutsBecomeCtrlAndNoneIsShared)
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.keys))) << c.item;
     }
     std::set<QString> seen;
-    for (auto* menu : shell->menus().menus()) {
-        for (auto* a : menu->findChildren<QAction*>()) {
-            if (!a->shortcut().isEmpty()) {
-                EXPECT_TRUE(seen.insert(a->shortcut().toString()).second) << a->shortcut().toString().toStdString();
-            }
+    for (auto* a : shell->menus().actions()) {
+        if (!a->shortcut().isEmpty()) {
+            EXPECT_TRUE(seen.insert(a->shortcut().toString()).second) << a->shortcut().toString().toStdString();
         }
     }
     EXPECT_FALSE(shell->menus().action("FileSavejpeg")->isVisible());
@@ -583,16 +624,24 @@ TEST(PrintScale, OneDesignPointPerSeventySecondOfAnInchFromTheOrigin)
     EXPECT_EQ(page.pixelColor(10, 41), QColor(Qt::white));
 }
 
+// Printing into a PDF file, with no dialog.
+struct PdfPrinter {
+    explicit PdfPrinter(const QString& path)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    }
+    QPrinter printer{QPrinter::HighResolution};
+    QtPrintService service{&printer};
+};
+
 TEST_F(Shell, PrintWritesThePictureOfTheFrontSimulatorToAPdf)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = dir.filePath("page.pdf");
-    printer.setOutputFileName(pdf);
-    QtPrintService print(&printer);
+    PdfPrinter print(pdf);
 
     writeFile(prefsPath, defaultsFile(true));
-    start(&print);
+    start(&print.service);
     pressSplash();
     ASSERT_NE(simulatorView(), nullptr);
     shell->app().menuCommand("FilePrint");
@@ -608,17 +657,43 @@ TEST_F(Shell, PrintWritesThePictureOfTheFrontSimulatorToAPdf)
 
 TEST_F(Shell, PrintWithAToolWindowInFrontPrintsNothing)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = dir.filePath("none.pdf");
-    printer.setOutputFileName(pdf);
-    QtPrintService print(&printer);
+    PdfPrinter print(pdf);
     writeFile(prefsPath, defaultsFile(true));
-    start(&print);
+    start(&print.service);
     pressSplash();
     shell->app().menuCommand("WindowsNCodeConverter");
+    auto* converter = shell->host().viewOf(*shell->app().windows().back());
+    ASSERT_NE(converter, nullptr);
+    ASSERT_TRUE(vantrel::testing::waitFor([&] { return QApplication::activeWindow() == converter; }));
     shell->app().menuCommand("FilePrint");
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A raise is a request: a Wayland compositor may only mark the window as
+// wanting attention. Commands then stay with the window the platform says
+// is active, here the simulator, which prints itself.
+TEST_F(Shell, PrintAfterARefusedRaisePrintsTheActiveSimulator)
+{
+    const QString pdf = dir.filePath("simulator.pdf");
+    PdfPrinter print(pdf);
+    writeFile(prefsPath, defaultsFile(true));
+    start(&print.service);
+    pressSplash();
+    shell->menus().action("AppleAbout")->trigger();
+    auto* about = shell->host().viewOf(*shell->app().openAbout());
+    ASSERT_NE(about, nullptr);
+    simulatorView()->activateWindow();
+    ASSERT_TRUE(vantrel::testing::waitFor([&] { return QApplication::activeWindow() == simulatorView(); }));
+
+    // The platform refuses to activate About: the command goes on before
+    // any answer could come.
+    about->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus);
+    shell->menus().action("AppleAbout")->trigger();
+    ASSERT_EQ(QApplication::activeWindow(), simulatorView());
+    EXPECT_EQ(shell->host().frontmost(), &shell->app().defaultSimulator());
+    shell->menus().action("FilePrint")->trigger();
+    EXPECT_TRUE(QFile::exists(pdf)) << "the simulator in front printed itself";
 }
 
 TEST_F(Shell, SaveJpegWritesJpegBytesUnderTheExactName)
@@ -681,7 +756,8 @@ TEST_F(Shell, TheUpdateWindowGetsABarAndGoesWhenClosed)
     auto* view = shell->host().viewOf(*window);
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->menuBarWidget(), nullptr);
-    EXPECT_EQ(shell->host().frontmost(), window.get());
+    EXPECT_TRUE(vantrel::testing::waitFor([&] { return shell->host().frontmost() == window.get(); }))
+        << "in front once the platform has made it active";
     window.reset();
     EXPECT_FALSE(watch.expired()) << "the view keeps the window while it shows";
     view->close();
