@@ -4,6 +4,7 @@
 #include "qtui/form_widgets.h"
 #include "qtui/guarded.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -64,6 +65,47 @@ private:
 // A floating window: above the application's document windows, not modal.
 bool isFloating(const WindowDesign& design) { return windowType(design) == kFloatingType; }
 
+// Notes whether the key press being delivered came while a popup was open.
+// Under X11 such a key goes to the popup's own window and ends there; under
+// Wayland it comes to the window the popup stands on, closes the popup on
+// its way and then reaches the window as a key no control took.
+class PopupKeys : public QObject {
+public:
+    static bool lastPressWasThePopups() { return watch().popups_; }
+    // Installed once, before the first window can take a key.
+    static PopupKeys& watch()
+    {
+        static QPointer<PopupKeys> instance;
+        if (!instance) {
+            instance = new PopupKeys(qApp);
+            qApp->installEventFilter(instance);
+        }
+        return *instance;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A key from the window system reaches a window first, and the check
+        // for shortcuts (where an open list closes on Return and Escape)
+        // comes before the press itself.
+        if (!watched->isWindowType() || !event->spontaneous())
+            return false;
+        const bool popupOpen = QApplication::activePopupWidget() != nullptr;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: popups_ = popupOpen; break;
+        case QEvent::KeyPress: popups_ = popups_ || popupOpen; break;
+        case QEvent::KeyRelease: popups_ = false; break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    bool popups_ = false;
+};
+
 } // namespace
 
 Qt::WindowFlags windowFlagsFor(const WindowDesign& design)
@@ -77,6 +119,7 @@ Qt::WindowFlags windowFlagsFor(const WindowDesign& design)
 
 void FormWindow::build(QMenuBar* menuBar)
 {
+    PopupKeys::watch();
     setWindowFlags(windowFlagsFor(form_->windowDesign()));
     if (isFloating(form_->windowDesign())) {
         // Qt makes a tool window transient for its hidden group leader, which
@@ -408,9 +451,9 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
 {
     // As in a dialog, a key comes here only when no control took it: the
     // Return and Escape that choose in an open popup list or close it stay
-    // the list's.
+    // the list's, also when they reach the window after the list has closed.
     std::optional<WindowKey> key;
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !PopupKeys::lastPressWasThePopups()) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             key = WindowKey::Default;
         else if (event->key() == Qt::Key_Escape)
