@@ -2,12 +2,14 @@
 
 #include "qtui/action_scope.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -244,6 +246,41 @@ void drawPictureOnPage(QPainter& painter, const QPixmap& picture, int dotsPerInc
     painter.restore();
 }
 
+namespace {
+
+// The print dialog proposes a file to print into, named after the window
+// being printed. Qt names one only under X11 and proposes just the folder
+// elsewhere (Wayland), which then fails as a directory.
+class PrintDialog : public QPrintDialog {
+public:
+    PrintDialog(QPrinter* printer, QString name) : QPrintDialog(printer, nullptr), name_(std::move(name)) {}
+
+    void setVisible(bool visible) override
+    {
+        // Qt fills the dialog's fields as it shows.
+        QPrintDialog::setVisible(visible);
+        auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!visible || !file)
+            return;
+        const QString proposed = file->text();
+        if (proposed.endsWith(QLatin1Char('/')) || QFileInfo(proposed).isDir())
+            file->setText(QDir(proposed).filePath(name_ + QStringLiteral(".pdf")));
+    }
+
+private:
+    QString name_;
+};
+
+// A file name from a window title: no folder separators, never empty.
+QString fileNameFor(const QString& title)
+{
+    QString name = title.trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return name.isEmpty() ? QStringLiteral("print") : name;
+}
+
+} // namespace
+
 QtPrintService::QtPrintService(QPrinter* preset) : preset_(preset) {}
 
 QtPrintService::~QtPrintService() = default;
@@ -254,7 +291,9 @@ bool QtPrintService::choosePrinter()
         return true;
     const ActionScope::NestedLoop loop;
     chosen_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(chosen_.get(), nullptr);
+    // The command prints the window in front.
+    const QWidget* front = QApplication::activeWindow();
+    PrintDialog dialog(chosen_.get(), fileNameFor(front ? front->windowTitle() : QString()));
     if (dialog.exec() != QDialog::Accepted) {
         chosen_.reset();
         return false;

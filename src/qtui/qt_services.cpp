@@ -11,8 +11,40 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace vantrel {
+
+namespace {
+
+// Lets the box go of the window it stands over as soon as that window hides
+// or goes: the windows attached to a window are closed with it under
+// Wayland, and the box must stay until the user answers it.
+class DetachWhenHidden : public QObject {
+public:
+    DetachWhenHidden(QWidget* over, QWindow* box) : over_(over), box_(box) { over->installEventFilter(this); }
+    ~DetachWhenHidden() override
+    {
+        if (over_)
+            over_->removeEventFilter(this);
+    }
+    DetachWhenHidden(const DetachWhenHidden&) = delete;
+    DetachWhenHidden& operator=(const DetachWhenHidden&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && box_)
+            box_->setTransientParent(nullptr);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> over_;
+    QPointer<QWindow> box_;
+};
+
+} // namespace
 
 void QtMessageService::show(const std::string& text)
 {
@@ -33,10 +65,13 @@ void QtMessageService::show(const std::string& text)
     box.setText(QString::fromStdString(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    std::optional<DetachWhenHidden> detach;
     if (asking && asking->isVisible()) {
         box.winId();
-        if (QWindow* over = asking->windowHandle())
+        if (QWindow* over = asking->windowHandle()) {
             box.windowHandle()->setTransientParent(over); // held weakly by Qt
+            detach.emplace(asking, box.windowHandle());
+        }
         box.adjustSize();
         const QRect frame = asking->frameGeometry();
         box.move(frame.center() - QPoint(box.width() / 2, box.height() / 2));

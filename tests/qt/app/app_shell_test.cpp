@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -767,6 +768,38 @@ TEST_F(Shell, TheUpdateWindowGetsABarAndGoesWhenClosed)
 }
 
 // ---- Services ------------------------------------------------------------------------------------
+
+// The print dialog proposes a file to print into: Qt itself proposes only
+// the folder outside X11, which fails as a directory. The file is named
+// after the window in front; a title with a slash names no folder.
+TEST(QtPrintServiceTest, TheDialogProposesAFileNamedAfterTheWindowInFront)
+{
+    for (const auto& [title, file] : {std::pair{"Simulators", "Simulators.pdf"}, std::pair{"A/B", "A-B.pdf"}}) {
+        QWidget front;
+        front.setWindowTitle(QString::fromUtf8(title));
+        front.show();
+        front.activateWindow();
+        ASSERT_TRUE(vantrel::testing::waitFor([&] { return QApplication::activeWindow() == &front; }));
+        QObject steps;
+        QString proposed;
+        QTimer::singleShot(0, &steps, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                proposed = field->text();
+            dialog->reject();
+        });
+        QtPrintService print;
+        EXPECT_FALSE(print.choosePrinter()) << "cancelled";
+        const QFileInfo info(proposed);
+        EXPECT_FALSE(info.isDir()) << proposed.toStdString();
+        EXPECT_TRUE(info.dir().exists()) << proposed.toStdString();
+        // Under X11 Qt names the file itself ("print.pdf").
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            EXPECT_EQ(info.fileName().toStdString(), file) << proposed.toStdString();
+        }
+    }
+}
 
 TEST(QtPrefsFileTest, CreatesItsFolderWritesWholeAndRefusesOddFiles)
 {

@@ -37,6 +37,9 @@ TEST(PrefsFileLimit, SaveAtTheFileSizeLimitFailsAndTheProgramLivesOn)
     writeFile(prefs, defaultsFile(false));
     QProcessEnvironment handOver;
     handOver.insert(kLimitPrefsVariable, prefs);
+    // The limit stops every file write, also the shared-memory buffers a
+    // Wayland client draws into: the child draws offscreen.
+    handOver.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     vantrel::testing::ChildTest child("Shell.DISABLED_ToggleUnderAFileSizeLimitOfZero", handOver);
     ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0)) << "not killed by SIGXFSZ\n" << child.output().toStdString();

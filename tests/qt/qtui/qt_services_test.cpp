@@ -94,24 +94,33 @@ TEST(MessageBox, ShowsTheTextModallyWithOneButton)
     EXPECT_EQ(format, Qt::PlainText);
 }
 
+// A window can go while its message is open (a timer or the update check
+// closes it): the box stays until it is answered. Under Wayland the windows
+// attached to a window are closed with it, so the box lets go of the window
+// as soon as it hides. The steps run on timers owned by the test, so none
+// can fire after it, whatever the box does.
 TEST(MessageBox, OutlivesTheWindowThatAskedAndStandsOverIt)
 {
     auto* asking = new QWidget;
     asking->setGeometry(100, 100, 400, 300);
     asking->show();
+    QObject steps;
     QPointer<QMessageBox> box;
-    bool noParent = false, overAsking = false, appModal = false;
-    QTimer::singleShot(0, [&] {
+    bool noParent = false, overAsking = false, appModal = false, detached = false, outlived = false;
+    QTimer::singleShot(0, &steps, [&] {
         box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_FALSE(box.isNull());
         noParent = box->parentWidget() == nullptr;
         overAsking = box->windowHandle() && box->windowHandle()->transientParent() == asking->windowHandle();
         appModal = box->windowModality() == Qt::ApplicationModal;
-        // The window goes while its message is open, as a timer might close it.
+        // The window goes as the host lets a view go: hidden, then deleted.
+        asking->hide();
+        detached = box->windowHandle()->transientParent() == nullptr;
         delete asking;
-        QTimer::singleShot(0, [&] {
-            ASSERT_FALSE(box.isNull()) << "the box went with the window";
-            box->buttons().first()->click();
+        QTimer::singleShot(50, &steps, [&] {
+            outlived = box && box->isVisible();
+            if (box)
+                box->buttons().first()->click();
         });
     });
     QtMessageService service(asking);
@@ -119,6 +128,8 @@ TEST(MessageBox, OutlivesTheWindowThatAskedAndStandsOverIt)
     EXPECT_TRUE(noParent);
     EXPECT_TRUE(overAsking);
     EXPECT_TRUE(appModal);
+    EXPECT_TRUE(detached) << "the box still hangs on the window that went";
+    EXPECT_TRUE(outlived) << "the box went with the window";
 }
 
 } // namespace
