@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs every package that building, running and testing Vantrel needs,
-# from Debian's archive. Quiet and quick when everything is already there.
+# from Debian's archive: qt6-wayland lets it run as a native client of a
+# Wayland desktop, weston and xvfb give the tests a compositor. Quiet and quick when everything is already there.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
+  qt6-wayland
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   python3
   fontconfig fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell
+  weston xvfb
 )
 missing=()
 for p in "${packages[@]}"; do

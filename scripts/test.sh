@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless: the full build with the Qt
 # tests and benchmark smoke runs, the Qt tests again with each of four
-# default fonts at four scales, the core and Qt tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, a GCC release and a clang
-# debug build of everything, and a short run of each fuzz target. Every build treats a
+# default fonts at four scales and once more under a Wayland compositor, the
+# core and Qt tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a GCC release and a clang debug build of
+# everything, and a short run of each fuzz target. Every build treats a
 # warning in the project's own code as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +33,41 @@ for family in "DejaVu Sans" "Noto Sans" "Liberation Sans" "Cantarell"; do
     FONTCONFIG_FILE="$conf" QT_SCALE_FACTOR="$scale" ctest --test-dir build -L qt --output-on-failure -j"$jobs"
   done
 done
+
+# The widget tests once more as native clients of a Wayland compositor, as
+# on the GNOME and KDE desktops: weston on a virtual X screen, which gives it
+# a seat with a keyboard as a desktop has (its headless backend has none).
+# One compositor runs one test program at a time: windows of programs run
+# side by side would take each other's keyboard focus.
+wayland_run() {
+  local runtime display_file display status=0
+  runtime=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-wayland.XXXXXX")
+  display_file="$runtime/display"
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$display_file" >"$runtime/xvfb.log" 2>&1 &
+  local xvfb=$!
+  for _ in $(seq 1 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+  display=$(cat "$display_file")
+  if [ -z "$display" ]; then
+    echo "Xvfb did not start" >&2; cat "$runtime/xvfb.log" >&2; kill "$xvfb" 2>/dev/null; return 1
+  fi
+  mkdir -m 0700 "$runtime/xdg"
+  DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime/xdg" weston --backend=x11-backend.so --socket=vantrel-tests \
+    --idle-time=0 --width=1800 --height=1100 >"$runtime/weston.log" 2>&1 &
+  local weston=$!
+  for _ in $(seq 1 100); do [ -S "$runtime/xdg/vantrel-tests" ] && break; sleep 0.1; done
+  if [ ! -S "$runtime/xdg/vantrel-tests" ]; then
+    echo "weston did not start" >&2; cat "$runtime/weston.log" >&2; status=1
+  else
+    echo "Widget tests as Wayland clients of weston"
+    env -u DISPLAY VANTREL_TEST_PLATFORM=wayland WAYLAND_DISPLAY=vantrel-tests XDG_RUNTIME_DIR="$runtime/xdg" \
+      ctest --test-dir build -L qt --output-on-failure -j1 || status=$?
+  fi
+  kill "$weston" "$xvfb" 2>/dev/null || true
+  wait "$weston" "$xvfb" 2>/dev/null || true
+  rm -rf "$runtime"
+  return "$status"
+}
+wayland_run
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_BENCH=OFF -DVANTREL_SANITIZE=ON -DVANTREL_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,6 +46,11 @@ inline QColor colourAt(const QImage& picture, int x, int y)
     const qreal ratio = picture.devicePixelRatio();
     return QColor(picture.pixel(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio)));
 }
+
+// Under Wayland, raising, un-minimising and maximising a window and keeping
+// it above others are the compositor's to grant: a test of those skips
+// there, saying what only the compositor decides.
+inline bool compositorDecides() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 inline bool waitExposed(QWidget* window)
 {

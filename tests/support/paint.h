@@ -2,8 +2,10 @@
 // Painting a window as the event loop would, for widget tests and the widget
 // benchmark.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace vantrel::testing {
 
@@ -16,6 +18,12 @@ inline void settlePaint(QWidget& window)
 {
     for (int round = 0; round < 2; ++round) {
         QApplication::processEvents();
+        // Qt paints no window the platform does not show: under Wayland one
+        // whose compositor is late with its frame callbacks, until they come.
+        QElapsedTimer waited;
+        waited.start();
+        while (window.windowHandle() && !window.windowHandle()->isExposed() && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
         QEvent request(QEvent::UpdateRequest);
         QApplication::sendEvent(&window, &request);
     }

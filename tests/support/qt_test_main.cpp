@@ -1,10 +1,15 @@
-// Runs GoogleTest inside a QApplication; CTest sets QT_QPA_PLATFORM=offscreen.
+// Runs GoogleTest inside a QApplication. The widgets draw offscreen unless
+// VANTREL_TEST_PLATFORM names another Qt platform (the test command runs
+// them again as clients of a Wayland compositor); a QT_QPA_PLATFORM that a
+// desktop session exports never puts test windows on the user's screen.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    const QByteArray platform = qgetenv("VANTREL_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vantrel");
     QApplication::setApplicationName("Vantrel");

@@ -135,8 +135,7 @@ TEST_F(Shell, MenuShortcutsWorkWhileTheSplashShows)
     ASSERT_NE(splash, nullptr);
     auto* view = shell->host().viewOf(*splash);
     ASSERT_NE(view, nullptr);
-    view->activateWindow();
-    settle();
+    ASSERT_TRUE(waitInFront(*splash));
     const auto windowsBefore = QApplication::topLevelWidgets().size();
     QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier); // "N" Code Converter
     settle();
@@ -202,6 +201,8 @@ TEST_F(Shell, AboutLinkOpensTheHomePageOnEachPressAndTheRestOfTheWindowDoesNothi
 // user has minimised it (a maximised one stays maximised).
 TEST_F(Shell, AboutAgainBringsBackTheMinimisedAboutWindow)
 {
+    if (vantrel::testing::compositorDecides())
+        GTEST_SKIP() << "un-minimising, maximising and raising a window are the Wayland compositor's choice";
     writeFile(prefsPath, defaultsFile(true));
     start();
     pressSplash();
@@ -294,8 +295,10 @@ TEST_F(Shell, EveryWindowOpensAtItsDesignedContentSize)
         {"WindowsNCodeConverter", {"\"N\" Code Converter", {450, 220}, {450, 220}, {450, 220}}},
     };
     for (const auto& [item, want] : items) {
+        const Form* before = shell->host().frontmost();
         shell->menus().action(item)->trigger();
         settle();
+        ASSERT_TRUE(vantrel::testing::waitFor([&] { return shell->host().frontmost() != before; })) << item;
         check(shell->host().viewOf(*shell->host().frontmost()), want);
     }
     auto update = std::make_shared<UpDateWin>(browser, messages);
@@ -463,7 +466,7 @@ TEST_P(WindowsItems, MakeANewWindowOfTheItemsClassEachTime)
         ASSERT_NE(view, nullptr);
         EXPECT_FALSE(view->isHidden());
         EXPECT_EQ(view->windowTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(shell->host().frontmost(), made);
+        EXPECT_TRUE(waitInFront(*made));
     }
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -684,15 +687,19 @@ TEST_F(Shell, PrintAfterARefusedRaisePrintsTheActiveSimulator)
     shell->menus().action("AppleAbout")->trigger();
     auto* about = shell->host().viewOf(*shell->app().openAbout());
     ASSERT_NE(about, nullptr);
-    simulatorView()->activateWindow();
-    ASSERT_TRUE(vantrel::testing::waitFor([&] { return QApplication::activeWindow() == simulatorView(); }));
+    ASSERT_TRUE(waitInFront(*shell->app().openAbout()));
+    // A new simulator in front of About: the platform activates a window it
+    // shows.
+    shell->menus().action("WindowsCBPLLData")->trigger();
+    const Form& simulator = *shell->app().windows().back();
+    ASSERT_TRUE(waitInFront(simulator));
 
-    // The platform refuses to activate About: the command goes on before
-    // any answer could come.
+    // The platform refuses to activate About (a Wayland compositor does
+    // anyway): the command goes on before any answer could come.
     about->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus);
     shell->menus().action("AppleAbout")->trigger();
-    ASSERT_EQ(QApplication::activeWindow(), simulatorView());
-    EXPECT_EQ(shell->host().frontmost(), &shell->app().defaultSimulator());
+    ASSERT_EQ(QApplication::activeWindow(), shell->host().viewOf(simulator));
+    EXPECT_EQ(shell->host().frontmost(), &simulator);
     shell->menus().action("FilePrint")->trigger();
     EXPECT_TRUE(QFile::exists(pdf)) << "the simulator in front printed itself";
 }

@@ -201,6 +201,8 @@ TEST_P(ClosingUnderBoxTable, TheWindowGoesOnlyAfterItsBoxIsAnswered)
     ASSERT_NE(form, nullptr);
     QPointer<FormWindow> view = shell->host().viewOf(*form);
     ASSERT_FALSE(view.isNull());
+    // Menu commands go to the window the platform has made active.
+    ASSERT_TRUE(waitInFront(*form));
     shell->timers().singleShot(0, [form] { form->close(); });
 
     answerBoxWhen([this, form] { return !isOpen(form); }, view);

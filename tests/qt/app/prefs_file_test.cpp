@@ -39,7 +39,7 @@ TEST(PrefsFileLimit, SaveAtTheFileSizeLimitFailsAndTheProgramLivesOn)
     handOver.insert(kLimitPrefsVariable, prefs);
     // The limit stops every file write, also the shared-memory buffers a
     // Wayland client draws into: the child draws offscreen.
-    handOver.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    handOver.insert(QStringLiteral("VANTREL_TEST_PLATFORM"), QStringLiteral("offscreen"));
     vantrel::testing::ChildTest child("Shell.DISABLED_ToggleUnderAFileSizeLimitOfZero", handOver);
     ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0)) << "not killed by SIGXFSZ\n" << child.output().toStdString();

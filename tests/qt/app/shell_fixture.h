@@ -9,6 +9,7 @@
 #include "support/fake_browser.h"
 #include "support/fake_messages.h"
 #include "support/fake_simulator_menu.h"
+#include "support/gui_input.h"
 #include "support/prefs_bytes.h"
 
 #include <QApplication>
@@ -93,7 +94,8 @@ protected:
         shell = std::make_unique<AppShell>(o);
         shell->start();
     }
-    // Runs the splash's second stage by a press on the window.
+    // Runs the splash's second stage by a press on the window, and waits
+    // until the platform has made the simulator the active window.
     void pressSplash()
     {
         auto* splash = shell->app().openSplash();
@@ -102,6 +104,13 @@ protected:
         ASSERT_NE(view, nullptr);
         pressAt(view->content(), QPoint(5, 5));
         settle();
+        ASSERT_TRUE(waitInFront(shell->app().defaultSimulator()));
+    }
+    // Whether the form's window becomes the one commands go to: the one the
+    // platform makes active, which it does for a window it shows.
+    bool waitInFront(const Form& form)
+    {
+        return vantrel::testing::waitFor([&] { return shell->host().frontmost() == &form; });
     }
     FormWindow* simulatorView()
     {

@@ -240,6 +240,8 @@ TEST_F(Binder, ABarAddedToAShownWindowNearItsSmallestSizeResizesNothingInTheMode
 
 TEST_F(Binder, ShowingAVisibleWindowBringsItToTheFront)
 {
+    if (compositorDecides())
+        GTEST_SKIP() << "raising a window is the Wayland compositor's choice";
     build(everyKind());
     showView();
     QWidget other;
@@ -257,6 +259,8 @@ class MinimisedWindow : public Binder, public ::testing::WithParamInterface<Qt::
 
 TEST_P(MinimisedWindow, ShownAgainComesBackInItsOwnState)
 {
+    if (compositorDecides())
+        GTEST_SKIP() << "un-minimising and maximising a window are the Wayland compositor's choice";
     const Qt::WindowState kept = GetParam();
     build(everyKind());
     showView();

@@ -479,6 +479,8 @@ TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
 // puts them there.
 TEST_F(UpdateQtTest, LaterCheckBringsBackTheMinimisedWindow)
 {
+    if (testing::compositorDecides())
+        GTEST_SKIP() << "un-minimising and maximising a window are the Wayland compositor's choice";
     QtWindowHost host(messages);
     ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
     startOnScreen(server.port(), [&](std::shared_ptr<UpDateWin> w) { host.showShared(std::move(w)); });
@@ -544,6 +546,8 @@ TEST_F(UpdateQtTest, KeysInTheOpenVersionListPressNoButton)
     EXPECT_EQ(windows[0]->CurentHttp, "http://h.example/140");
     EXPECT_TRUE(browser.opened.empty()) << "Return chose the row and pressed Download too";
 
+    // The window has the keyboard again once the platform says so.
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &view; }));
     testing::userKey(Qt::Key_Return);
     pump(50);
     EXPECT_EQ(browser.opened, std::vector<std::string>{"http://h.example/140"}) << "Return presses Download";
