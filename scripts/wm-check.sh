@@ -1,27 +1,92 @@
 #!/usr/bin/env bash
-# Checks what only a real window manager shows: window stacking, content
-# sizes and size limits, minimised windows that their commands bring back,
-# the keyboard focus leaving the terms text, the keys of an open popup list,
-# and the converter's results read off a screenshot. For people with X: it
-# needs Xvfb (when DISPLAY is unset), openbox, xdotool, x11-utils,
-# imagemagick and iproute2 (apt-get install xvfb openbox xdotool x11-utils
-# imagemagick iproute2). It is not part of scripts/test.sh.
+# Checks what only a real window manager or compositor shows, in two halves:
+# scripts/wm-check.sh runs both, scripts/wm-check.sh x11 or
+# scripts/wm-check.sh wayland one of them. It is not part of scripts/test.sh.
 #
-# It builds the application in build-wmcheck with the update list at
-# http://www.localhost/vantrel/vantrelupdates.txt and runs it together with
+# The X11 half: window stacking, content sizes and size limits, minimised
+# windows that their commands bring back, the keyboard focus leaving the
+# terms text, the keys of an open popup list, and the converter's results
+# read off a screenshot. It needs Xvfb (when DISPLAY is unset), openbox,
+# xdotool, x11-utils, imagemagick and iproute2 (apt-get install xvfb openbox
+# xdotool x11-utils imagemagick iproute2).
+#
+# The Wayland half runs the application as a native Wayland client under a
+# headless sway, with floating windows as on a desktop, and reads
+# screenshots: each menu opened from each window's bar shows on that window;
+# Return in the open version list of the update window presses no button;
+# after a raise that the compositor refuses (About only marked urgent),
+# Ctrl+P in the focused simulator opens the print dialog. It needs sway,
+# grim, wtype, qt6-wayland, imagemagick and iproute2 (apt-get install sway
+# grim wtype qt6-wayland imagemagick iproute2); where one is missing, its
+# checks print SKIP. sway refuses to run as root: run by root, sway and the
+# application run as nobody (setpriv), with a private runtime folder.
+#
+# Both build the application in build-wmcheck with the update list at
+# http://www.localhost/vantrel/vantrelupdates.txt and run it together with
 # a server for that list in a network namespace of their own (unshare -n, or
 # unshare -rn without the right to the first), where no other program can
 # answer the application or reach the server. Where no such namespace can be
 # made, every check that needs the server is skipped. The browser is a
-# stand-in that notes each address it is asked to open. Everything the
-# script writes stays in one temporary folder (screenshots, logs), named at
-# the end and left for a look.
+# stand-in that notes each address it is asked to open. Everything a half
+# writes stays in one temporary folder (screenshots, logs), named at the end
+# and left for a look.
 set -euo pipefail
+self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$0")/.."
 
-for tool in openbox xdotool xprop xwininfo xmessage import convert compare python3; do
-  command -v "$tool" >/dev/null || { echo "wm-check: $tool is missing" >&2; exit 2; }
-done
+half=${1:-both}
+case "$half" in
+x11 | wayland) ;;
+both)
+  # Each half in a process of its own, with its own folder and cleanup: a
+  # half that stops early leaves the other to run.
+  result=0
+  summary=()
+  for one in x11 wayland; do
+    echo "wm-check: the $one half"
+    status=0
+    bash "$self" "$one" || status=$?
+    case $status in
+    0) summary+=("the $one half passed") ;;
+    2) summary+=("the $one half could not run") ;;
+    *) summary+=("the $one half FAILED") ;;
+    esac
+    ((status == 0)) || result=1
+    echo
+  done
+  printf 'wm-check: %s\n' "${summary[@]}"
+  exit "$result"
+  ;;
+*)
+  echo "usage: $0 [x11|wayland]" >&2
+  exit 2
+  ;;
+esac
+
+if [ "$half" = x11 ]; then
+  for tool in openbox xdotool xprop xwininfo xmessage import convert compare python3; do
+    command -v "$tool" >/dev/null || { echo "wm-check: $tool is missing" >&2; exit 2; }
+  done
+else
+  # Without these the Wayland half cannot run at all: it says which checks
+  # that leaves out, and that is no failure of the application.
+  missing=()
+  for tool in sway swaymsg grim wtype convert compare python3; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+  done
+  compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null || missing+=("qt6-wayland")
+  if [ "$(id -u)" = 0 ] && { ! command -v setpriv >/dev/null || ! getent passwd 65534 >/dev/null; }; then
+    missing+=("setpriv and a user 65534 to run sway as (sway refuses root)")
+  fi
+  if ((${#missing[@]})); then
+    why="needs ${missing[*]}: apt-get install sway grim wtype qt6-wayland imagemagick"
+    echo "SKIP  each menu from each window's bar shows on that window ($why)"
+    echo "SKIP  Return in the open version list presses no button ($why)"
+    echo "SKIP  Ctrl+P after a refused raise opens the print dialog over the simulator ($why)"
+    echo "wm-check: the Wayland half did not run"
+    exit 2
+  fi
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wm-check.XXXXXX")
 pids=()
@@ -32,17 +97,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  command -v Xvfb >/dev/null || { echo "wm-check: no DISPLAY and no Xvfb" >&2; exit 2; }
-  export DISPLAY=:97
-  Xvfb "$DISPLAY" -screen 0 1600x1000x24 >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
+if [ "$half" = x11 ]; then
+  if [ -z "${DISPLAY:-}" ]; then
+    command -v Xvfb >/dev/null || { echo "wm-check: no DISPLAY and no Xvfb" >&2; exit 2; }
+    export DISPLAY=:97
+    Xvfb "$DISPLAY" -screen 0 1600x1000x24 >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+  fi
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+  fi
 fi
 
 cmake -S . -B build-wmcheck -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TESTS=OFF -DVANTREL_BENCH=OFF \
@@ -50,7 +117,7 @@ cmake -S . -B build-wmcheck -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TESTS=OF
 cmake --build build-wmcheck --target vantrel -j"$(nproc)" >/dev/null
 
 # A network namespace with nothing but its own loopback, for the application
-# and its list server; the X connection is a file socket and still works.
+# and its list server; the X or Wayland connection is a file socket and still works.
 isolate=()
 if command -v unshare >/dev/null && command -v ip >/dev/null; then
   for way in "unshare -n" "unshare -rn"; do
@@ -89,6 +156,325 @@ check() { if eval "$2"; then pass "$1"; else fail "$1"; fi; }
 # A window the remaining checks cannot do without.
 stop() { fail "$1"; echo "wm-check: $failures failure(s); the remaining checks could not run"; exit 1; }
 skip_server() { echo "SKIP  $* (needs the list server in a private network namespace)"; }
+
+if [ "$half" = wayland ]; then
+  # sway and the application run as one user who is not root, and that user
+  # needs the folders it reads and writes: its runtime folder (0700, sway's
+  # sockets), a home, the preferences, the screenshots and the browser's log.
+  mkdir -p "$work/run" "$work/home" "$work/config" "$work/shots"
+  chmod 0700 "$work/run"
+  chmod 0755 "$work"
+  # A copy of the program: the build folder may lie where that user cannot go.
+  install -m 0755 build-wmcheck/vantrel "$work/vantrel"
+  as_user=()
+  if [ "$(id -u)" = 0 ]; then
+    chown 65534:65534 "$work/run" "$work/home" "$work/config" "$work/shots" "$work/browser.log"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
+  u() { "${as_user[@]}" "$@"; }
+  unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+  export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" \
+    PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open" QT_QPA_PLATFORM=wayland
+
+  # Floating windows as on a desktop; a window that asks to be raised is only
+  # marked urgent (sway's default, said here because a check relies on it).
+  cat >"$work/sway.conf" <<'CONF'
+xwayland disable
+output HEADLESS-1 resolution 1600x1000
+for_window [app_id=".*"] floating enable
+focus_on_window_activation urgent
+CONF
+  # Started without a shell function in between, so that the id noted is
+  # the program's own and the cleanup ends it.
+  "${as_user[@]}" env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+  pids+=($!)
+  for i in $(seq 1 100); do
+    [ -S "$work/run/wayland-1" ] && compgen -G "$work/run/sway-ipc.*.sock" >/dev/null && break
+    sleep 0.1
+  done
+  [ -S "$work/run/wayland-1" ] || stop "headless sway starts (see $work/sway.log)"
+  export WAYLAND_DISPLAY=wayland-1 SWAYSOCK
+  SWAYSOCK=$(compgen -G "$work/run/sway-ipc.*.sock" | head -n 1)
+
+  # Keys: each short wtype adds a virtual keyboard to the seat and removes it
+  # when it ends. Once the last one is gone the seat has no keyboard, Qt
+  # closes its open menu and the first keys of the next one may be lost. One
+  # wtype that lives through the whole run keeps a keyboard on the seat; the
+  # keys of each step go through a short one.
+  "${as_user[@]}" wtype -s 3600000 -k Escape >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 0.5
+  # press ctrl+i alt+f Right Return ...: the keys in that order, in one wtype.
+  press() {
+    local args=() k
+    for k; do
+      case $k in
+      ctrl+* | alt+* | shift+*) args+=(-M "${k%%+*}" -k "${k#*+}" -m "${k%%+*}" -s 150) ;;
+      *) args+=(-k "$k" -s 150) ;;
+      esac
+    done
+    u wtype "${args[@]}"
+    sleep 0.4
+  }
+
+  # The windows as sway has them: id, content rectangle (without title bar
+  # and border), focused, urgent, title; one a line, tab-separated.
+  views() {
+    u swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(n):
+    if n.get("pid") and n.get("type") in ("con", "floating_con"):
+        r, w = n["rect"], n["window_rect"]
+        print(n["id"], r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"],
+              int(bool(n.get("focused"))), int(bool(n.get("urgent"))), n.get("name") or "", sep="\t")
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        walk(c)
+walk(json.load(sys.stdin))'
+  }
+  wl_window() { views | awk -F'\t' -v t="$1" '$8 == t {print $1; exit}'; }
+  wl_wait() {
+    local i w
+    for i in $(seq 1 100); do
+      w=$(wl_window "$1")
+      [ -n "$w" ] && { echo "$w"; return 0; }
+      sleep 0.1
+    done
+    return 1
+  }
+  wl_wait_gone() {
+    local i
+    for i in $(seq 1 100); do
+      [ -z "$(wl_window "$1")" ] && return 0
+      sleep 0.1
+    done
+    return 1
+  }
+  rect_of() { views | awk -F'\t' -v id="$1" '$1 == id {print $2, $3, $4, $5}'; }
+  is_focused() { [ "$(views | awk -F'\t' -v id="$1" '$1 == id {print $6}')" = 1 ]; }
+  is_urgent() { [ "$(views | awk -F'\t' -v id="$1" '$1 == id {print $7}')" = 1 ]; }
+  # Focus as a click on the window would give it: sway's own command.
+  focus() { u swaymsg "[con_id=$1] focus" >/dev/null; sleep 0.4; }
+  title_of_focused() { views | awk -F'\t' '$6 == 1 {print $8}'; }
+  shot() { u grim "$work/shots/$1.png"; }
+  # crop SHOT OUT ID X Y W H: a part of a screenshot, in the window's content coordinates.
+  crop() {
+    local x y
+    read -r x y _ < <(rect_of "$3")
+    convert "$work/shots/$1.png" -crop "$6x$7+$((x + $4))+$((y + $5))" +repage "$work/shots/$2.png"
+  }
+  pixels_apart() { compare -metric AE "$work/shots/$1.png" "$work/shots/$2.png" null: 2>&1 || true; }
+  differ() { [ "$(pixels_apart "$1" "$2")" -gt "$3" ]; }
+  slug() { tr -cs 'A-Za-z0-9' '-' <<<"$1" | tr 'A-Z' 'a-z' | sed 's/^-//; s/-$//'; }
+
+  # Each menu of the window's bar, opened by the keyboard: Alt+F opens the
+  # first, Right moves on to the next. The popup must show on this window:
+  # the strip below the bar differs from what it showed with the menu closed.
+  # A popup that stands on another window's surface leaves the strip as it
+  # was (and still takes the keys until Escape).
+  menu_names=(File Edit Windows Web Help)
+  check_menus() {
+    local title=$1 id s k keys before open where strip
+    id=$(wl_window "$title")
+    [ -n "$id" ] || { fail "the window $title is open for its menus"; return 0; }
+    focus "$id"
+    s=$(slug "$title")
+    for k in "${!menu_names[@]}"; do
+      keys=(alt+f)
+      for ((i = 0; i < k; i++)); do keys+=(Right); done
+      before="menu-$s-before-$k"
+      open="menu-$s-${menu_names[$k],,}"
+      shot "$before"
+      press "${keys[@]}"
+      sleep 0.3
+      shot "$open"
+      press Escape Escape
+      # Below the bar, as wide as a menu: the window's own content until a
+      # popup covers it.
+      strip="0 $((bar + 2)) 300 60"
+      crop "$before" "$before-strip" "$id" $strip
+      crop "$open" "$open-strip" "$id" $strip
+      # The smallest popup (Help) covers thousands of pixels of the strip; a
+      # text field that loses its focus frame to the open menu changes a few
+      # hundred, the bar's highlighted title about a thousand elsewhere.
+      strip_apart=$(pixels_apart "$before-strip" "$open-strip")
+      # Why not, for the reader: the bar's title of an open menu is
+      # highlighted, so an unchanged bar means the keys opened nothing.
+      crop "$before" "$before-bar" "$id" 0 0 300 "$bar"
+      crop "$open" "$open-bar" "$id" 0 0 300 "$bar"
+      if ! differ "$before-bar" "$open-bar" 50; then
+        where="its title is not highlighted in the bar: the keys opened nothing"
+      elif (($(pixels_apart "$before" "$open") - strip_apart > 2000)); then
+        where="its title is highlighted in the bar and the screen changed elsewhere: the popup shows on another window"
+      else
+        where="its title is highlighted in the bar, but its popup shows nowhere on the screen"
+      fi
+      if ((strip_apart > 1000)); then
+        pass "$title: ${menu_names[$k]} from its bar shows on the window ($open.png)"
+      else
+        fail "$title: ${menu_names[$k]} from its bar shows on the window ($open.png: $where)"
+      fi
+    done
+    # The keyboard is back with the window, not with a menu.
+    check "$title: Escape closed the menus (the screen is as before)" \
+      "shot menu-$s-after; ! differ $before menu-$s-after 1000"
+  }
+
+  serve "$newest"
+  if ((isolated)); then
+    echo "wm-check: the application and its list server run in a private network namespace (${isolate[*]})"
+    "${isolate[@]}" bash -c '
+      ip link set lo up
+      (cd "$1/www" && exec python3 -m http.server 80 --bind 127.0.0.1 >"$1/server.log" 2>&1) &
+      echo $! >"$1/server.pid"
+      for i in $(seq 1 50); do (exec 3<>/dev/tcp/127.0.0.1/80) 2>/dev/null && break; sleep 0.1; done
+      shift
+      exec "$@"' wm-check "$work" "${as_user[@]}" "$work/vantrel" >"$work/vantrel.log" 2>&1 &
+  else
+    echo "wm-check: no private network namespace here: the checks that need the list server are skipped"
+    "${as_user[@]}" "$work/vantrel" >"$work/vantrel.log" 2>&1 &
+  fi
+  app=$!
+  pids+=($app)
+
+  terms=$(wl_wait "Terms and Conditions") || stop "the terms window shows"
+  read -r _ _ _ th < <(rect_of "$terms")
+  bar=$((th - 318))
+  check "the menu bar is a plausible height ($bar)" "[ $bar -ge 10 ] && [ $bar -le 40 ]"
+  check_menus "Terms and Conditions"
+  # Agree by the keyboard: Tab until the screenshot shows Agree's focus
+  # frame (Fusion draws it in the highlight colour; the window may open with
+  # the focus there already), then Space.
+  focus "$terms"
+  for i in 1 2 3 4; do
+    shot terms-focus
+    crop terms-focus agree "$terms" 384 $((bar + 276)) 73 24
+    framed=$(convert "$work/shots/agree.png" txt:- | python3 -c '
+import re, sys
+print(sum(1 for line in sys.stdin
+          for m in [re.search(r"\((\d+),(\d+),(\d+)", line)] if m
+          and int(m.group(3)) - int(m.group(1)) > 60))')
+    ((framed > 20)) && break
+    press Tab
+  done
+  check "the keyboard focus reaches Agree (its focus frame shows in agree.png)" "((framed > 20))"
+  press space
+  wl_wait_gone "Terms and Conditions" || stop "Tab and Space agree to the terms"
+  simulator=$(wl_wait "Simulators") || stop "the simulator shows"
+  update=
+  if ((isolated)); then
+    update=$(wl_wait "Check for Update") || true
+    check "the start-up check opens the update window" "[ -n \"$update\" ]"
+  fi
+  check_menus "Simulators"
+
+  if [ -n "$update" ]; then
+    check_menus "Check for Update"
+    # Return in the open version list chooses the row and presses no button;
+    # with the list closed, Return presses "Download" for the row chosen.
+    # Without a pointer the list opens from the keyboard: Tab until the
+    # version list has the focus, then F4 (which presses no button where
+    # the focus is on one, as Space would).
+    focus "$update"
+    shot version-list-before
+    crop version-list-before description-before "$update" 25 $((bar + 186)) 400 125
+    opened=0
+    for i in 1 2 3 4; do
+      press Tab
+      shot version-list-focus
+      crop version-list-focus list-area-before "$update" 20 $((bar + 117)) 150 50
+      press F4
+      sleep 0.3
+      shot version-list-open
+      crop version-list-open list-area-open "$update" 20 $((bar + 117)) 150 50
+      # The open list covers the field and a row below it; the focus frame
+      # alone changes a few hundred pixels.
+      differ list-area-before list-area-open 1000 && { opened=1; break; }
+    done
+    check "Tab and F4 open the version list (version-list-open.png)" "((opened))"
+    if ((opened)); then
+      press Down Return
+      sleep 1.5
+      shot version-list-closed
+      crop version-list-closed description-after "$update" 25 $((bar + 186)) 400 125
+      check "Down and Return in the open version list open no browser ($(browser_calls) request(s): $(tr '\n' ' ' <"$work/browser.log"))" \
+        "[ \"\$(browser_calls)\" -eq 0 ]"
+      check "and choose the next row (its description shows in version-list-closed.png)" \
+        "differ description-before description-after 100"
+      press Return
+      sleep 1.5
+      check "Return with the list closed presses Download for that row (browser: $(tr '\n' ' ' <"$work/browser.log"))" \
+        "[ \"\$(tail -n 1 $work/browser.log)\" = http://www.localhost/get/9.9.9 ]"
+    fi
+  else
+    skip_server "each menu from the update window's bar, and Return in its open version list"
+  fi
+
+  # About behind the simulator; Ctrl+I asks to raise it and sway only marks
+  # it urgent. The simulator keeps the focus, so Ctrl+P prints it: the print
+  # dialog shows over the simulator.
+  focus "$simulator"
+  press ctrl+i
+  about=$(wl_wait "About") || stop "Ctrl+I opens About"
+  check_menus "About"
+  focus "$simulator"
+  press ctrl+i
+  sleep 1
+  check "Ctrl+I with About behind the simulator: sway refuses the raise (About urgent, the simulator focused)" \
+    "is_urgent $about && is_focused $simulator"
+  shot print-before
+  known=$(views | cut -f1 | tr '\n' ' ')
+  press ctrl+p
+  # The print dialog is a window that was not there before.
+  dialog=
+  for i in $(seq 1 30); do
+    dialog=$(views | awk -F'\t' -v known=" $known" 'index(known, " " $1 " ") == 0 {print $1; exit}')
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  sleep 0.5
+  shot print-after
+  shown="no new window"
+  dx=0 dy=0 dw=0 dh=0 sx=0 sy=0 sw=0 sh=0
+  if [ -n "$dialog" ]; then
+    # Read off the screenshot: where the new window stands, the picture
+    # changed (it is drawn, not an empty surface), and that place overlaps
+    # the simulator.
+    read -r dx dy dw dh < <(rect_of "$dialog")
+    read -r sx sy sw sh < <(rect_of "$simulator")
+    convert "$work/shots/print-before.png" -crop "${dw}x${dh}+$dx+$dy" +repage "$work/shots/print-dialog-before.png"
+    convert "$work/shots/print-after.png" -crop "${dw}x${dh}+$dx+$dy" +repage "$work/shots/print-dialog.png"
+    shown="\"$(views | awk -F'\t' -v id="$dialog" '$1 == id {print $8}')\" at ${dw}x${dh}+$dx+$dy"
+  fi
+  check "then Ctrl+P in the focused simulator opens the print dialog over it (print-after.png: $shown)" \
+    "[ -n \"$dialog\" ] && differ print-dialog-before print-dialog $((dw * dh / 4)) &&
+     [ $((dx < sx + sw && sx < dx + dw && dy < sy + sh && sy < dy + dh)) = 1 ]"
+  if [ -n "$dialog" ]; then
+    press Escape
+    for i in $(seq 1 30); do [ -z "$(rect_of "$dialog")" ] && break; sleep 0.1; done
+  fi
+
+  # The other windows with a bar.
+  for command in "ctrl+d P.L.L. Database" "ctrl+f CB Channel Frequencies" 'ctrl+n "N" Code Converter'; do
+    focus "$simulator"
+    press "${command%% *}"
+    title=${command#* }
+    if wl_wait "$title" >/dev/null; then
+      check_menus "$title"
+    else
+      fail "${command%% *} opens $title"
+    fi
+  done
+
+  focus "$simulator"
+  press ctrl+q
+  for i in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  check "Quit ends the application" "! kill -0 $app 2>/dev/null"
+  echo "wm-check: the screenshots are in $work/shots"
+  echo "wm-check: $failures failure(s)"
+  ((failures == 0))
+  exit
+fi
 
 # The shown window of that title (Qt's hidden group leader has one too).
 window() {
