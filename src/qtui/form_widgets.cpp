@@ -96,8 +96,9 @@ void LabelWidget::resizeEvent(QResizeEvent* event)
 bool LabelWidget::fits(const QFont& font) const
 {
     // Set as QLabel sets a plain text: the style's item text in the
-    // contents rectangle, by the alignment, wrapped where the label wraps.
-    int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
+    // contents rectangle, by the alignment, tabs expanded, wrapped where the
+    // label wraps.
+    int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextExpandTabs;
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     const QRectF ink = textInk(font, contentsRect(), flags, text());
