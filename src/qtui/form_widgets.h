@@ -105,8 +105,10 @@ private:
         QFont font;
         QString text;
         qreal advance;
+        qreal openInkStart;
         qreal openInkEnd;
         qreal closeInkStart;
+        qreal closeInkEnd;
     };
     const PairMetrics& pairMetrics() const;
 
