@@ -50,6 +50,20 @@ public:
     // The size the bounds are in.
     qreal pixels() const { return pixels_; }
 
+    // Whether the face itself has `c`. A letter it lacks is set from another
+    // face, with that face's outline and line height, though
+    // QFontMetricsF::inFont counts it in.
+    bool has(QChar c)
+    {
+        auto it = has_.find(c.unicode());
+        if (it == has_.end()) {
+            if (!own_)
+                own_ = QRawFont::fromFont(face_);
+            it = has_.emplace(c.unicode(), own_->supportsCharacter(c)).first;
+        }
+        return it->second;
+    }
+
     // The bounds of `c`, or null where it is not learnt.
     const QRectF* bounds(QChar c) const
     {
@@ -135,6 +149,8 @@ private:
     QFont face_;
     qreal pixels_;
     std::unordered_map<char16_t, QRectF> bounds_;
+    std::optional<QRawFont> own_; // the face alone, without those it borrows from
+    std::unordered_map<char16_t, bool> has_;
 };
 
 // What a font's letters need to set a line: its metrics, each letter's
@@ -144,7 +160,6 @@ class FontInk {
 public:
     FontInk(const QFont& font, FaceOutlines& face)
         : metrics_(font),
-          own_(QRawFont::fromFont(font)),
           ascent_(metrics_.ascent()),
           descent_(metrics_.descent()),
           scale_(font.pixelSize() / face.pixels()),
@@ -173,9 +188,7 @@ public:
     }
 
     // Whether every letter of `line` is common and in this font's own face,
-    // learning the outlines of those not met before. A letter the face lacks
-    // is set from another face, with its own outline and line height, though
-    // QFontMetricsF::inFont counts it in.
+    // learning the outlines of those not met before.
     bool covers(QStringView line)
     {
         QString unknown;
@@ -184,7 +197,7 @@ public:
                 return false;
             auto it = letters_.find(c.unicode());
             if (it == letters_.end()) {
-                const bool in = own_.supportsCharacter(c);
+                const bool in = face_.has(c);
                 it = letters_.emplace(c.unicode(), Letter{in, in ? metrics_.horizontalAdvance(c) : 0}).first;
             }
             if (!it->second.inFont)
@@ -213,7 +226,6 @@ private:
     };
 
     QFontMetricsF metrics_;
-    QRawFont own_; // the font's own face, without the faces it borrows from
     qreal ascent_;
     qreal descent_;
     qreal scale_;
