@@ -95,9 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InkCase{"http://h.example/120 Old features, and a description long enough to wrap ",
                               kRight | Qt::TextWordWrap, sans(10)}));
 
-
-// The flags QLabel draws a plain text with: its alignment, tabs expanded at
-// its own stops, left to right, and word wrap where it wraps.
+// The flags QLabel draws a plain text with, besides its alignment and word
+// wrap: tabs expanded at the painter's stops, left to right.
 constexpr int kAsLabel = Qt::TextExpandTabs | Qt::TextForceLeftToRight;
 
 // The pixels `text` gets when QPainter::drawText sets it in `room` by
@@ -185,7 +184,8 @@ const DrawnCase kDrawn[] = {
     {"tab_right", "a\tb", {0, 0, 24, 20}, Qt::AlignRight | Qt::AlignVCenter, 13},
     {"tab_centre", "a\tb", {0, 0, 40, 20}, Qt::AlignHCenter | Qt::AlignVCenter, 13},
     {"tab_left", "Freq:\t27.185", {0, 0, 110, 20}, Qt::AlignLeft | Qt::AlignVCenter, 13},
-    {"tabs_wrapped_left", "Ch\t1\tlow\nCh\t40\thigh", {0, 0, 160, 40}, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, 12},
+    {"tabs_wrapped_left", "Ch\t1\tlow\nCh\t40\thigh", {0, 0, 160, 40},
+     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, 12},
     {"long_wrapped", LONG_TEXT("'"), {0, 0, 400, 160}, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, 12},
     {"long_wrapped_apostrophe", LONG_TEXT("\xe2\x80\x99"), {0, 0, 400, 160},
      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, 12},
@@ -194,10 +194,13 @@ const DrawnCase kDrawn[] = {
     {"long_wrapped_cyrillic_right", LONG_TEXT("\xd0\x96"), {0, 0, 400, 160},
      Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, 12},
     {"borrowed_lines_top", "\xc4\xb3\n\xc4\xb3", {0, 0, 40, 40}, Qt::AlignLeft | Qt::AlignTop, 13},
-    {"borrowed_in_words", "\xc4\xb2sselmeer \xc5\x89 \xc7\x84", {0, 0, 160, 30}, Qt::AlignHCenter | Qt::AlignVCenter, 13},
-    {"foreign_script", "\xe0\xb8\x81\xe0\xb8\xb2 \xd7\xa9\xd7\x9c", {0, 0, 100, 40}, Qt::AlignLeft | Qt::AlignVCenter, 13},
+    {"borrowed_in_words", "\xc4\xb2sselmeer \xc5\x89 \xc7\x84", {0, 0, 160, 30},
+     Qt::AlignHCenter | Qt::AlignVCenter, 13},
+    {"foreign_script", "\xe0\xb8\x81\xe0\xb8\xb2 \xd7\xa9\xd7\x9c", {0, 0, 100, 40},
+     Qt::AlignLeft | Qt::AlignVCenter, 13},
     {"underlined", "Visit the Web site", {0, 0, 160, 20}, Qt::AlignLeft | Qt::AlignVCenter, 13, true},
-    {"underlined_blank_line_wrapped", "Visit\n   \nsite", {0, 0, 80, 60}, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, 13, true},
+    {"underlined_blank_line_wrapped", "Visit\n   \nsite", {0, 0, 80, 60},
+     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, 13, true},
     {"underlined_blanks", "   ", {0, 0, 80, 20}, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, 13, true},
     {"underlined_no_advance", "Web\n\xe2\x80\x8b", {0, 0, 80, 40}, Qt::AlignHCenter | Qt::AlignTop, 13, true},
     {"underlined_blank_line_right", "Web\n \nsite", {0, 0, 80, 60}, Qt::AlignRight | Qt::AlignTop, 13, true},
