@@ -514,10 +514,10 @@ QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const Q
     }
     int outlines = 128;
     // Past a text's first glyphs, a line between its first and last adds
-    // only the ink of the letters at its ends: the lines above and below
-    // hold its ink's height, and letters inside a line do not reach past
-    // those at its ends. Setting out every glyph of every line would cost
-    // more than the layout itself.
+    // only the span of its advance on its baseline: the lines above and
+    // below hold its ink's height, and a wrapped line's advance stays in
+    // the room's width where its letters do. Setting out every glyph of
+    // every line would cost more than the layout itself.
     int glyphs = 2048;
     const QString& laid = layout.text();
     QRectF ink;
@@ -528,18 +528,12 @@ QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const Q
             if (const auto width = underlined(line, laid, line.horizontalAdvance()))
                 ink |= underlineInk(metrics, line.x(), line.y() + line.ascent(), *width).translated(offset);
         }
-        QList<QGlyphRun> runs;
-        if (glyphs > 0 || i == 0 || i == layout.lineCount() - 1) {
-            runs = line.glyphRuns();
-            glyphs -= line.textLength();
-        } else {
-            int last = line.textStart() + line.textLength() - 1;
-            while (last > line.textStart() && laid.at(last).isSpace())
-                --last;
-            runs = line.glyphRuns(line.textStart(), std::min(2, line.textLength()));
-            runs += line.glyphRuns(std::max(line.textStart(), last - 1), std::min(2, last - line.textStart() + 1));
+        if (glyphs <= 0 && i > 0 && i < layout.lineCount() - 1) {
+            ink |= QRectF(line.x(), line.y() + line.ascent(), line.horizontalAdvance(), 0).translated(offset);
+            continue;
         }
-        for (const QGlyphRun& run : runs) {
+        glyphs -= line.textLength();
+        for (const QGlyphRun& run : line.glyphRuns()) {
             const QRawFont raw = run.rawFont();
             // Letters no font has, drawn as boxes: their line box.
             if (!raw.isValid()) {
