@@ -25,7 +25,8 @@ QRectF textInk(const QFont& font, const QRectF& room, int flags, const QString& 
 // 128 outlines a text learns, a glyph counts by the font engine's box of
 // whole pixels around it: a text from outside can bring thousands of
 // different letters, and the outline of each one met for the first time
-// costs a change of the face's size.
+// costs a change of the face's size. Past a text's first 2048 letters, a
+// line between its first and last counts by the span of its advance.
 QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const QString& text);
 
 // The same from tables of each letter's advance and outline kept per font,
