@@ -430,7 +430,9 @@ std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, i
 {
     // A letter the tables never hold ends the road before any layout, and
     // so does a tab set at a stop.
-    const QString text = tabsAsDrawn(given, flags);
+    const bool blanks = !expandsTabs(flags) && given.contains(QLatin1Char('\t'));
+    const QString blanked = blanks ? tabsAsDrawn(given, flags) : QString();
+    const QString& text = blanks ? blanked : given;
     for (const QChar c : text)
         if (c != QLatin1Char('\n') && !commonLetter(c))
             return std::nullopt;
