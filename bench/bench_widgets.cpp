@@ -1,6 +1,7 @@
 // The simulator window through its real widgets: what a user's action costs
 // until Qt has painted what it changed, against one full repaint of the same
-// window in the same run.
+// window in the same run; and what measuring where a long text from outside
+// lands costs against laying it out.
 //
 // "Painted" is measured the same way for every action and for the full
 // repaint: as the event loop would paint it (support/paint.h), the way the
@@ -11,6 +12,7 @@
 // alternately in one loop, so a slower machine or a busy moment moves both.
 #include "platform/services.h"
 #include "qtui/form_window.h"
+#include "qtui/text_ink.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/fake_messages.h"
 #include "support/paint.h"
@@ -20,6 +22,8 @@
 #include <QComboBox>
 #include <QSlider>
 #include <QTabBar>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -144,6 +148,59 @@ void BM_SliderStep(benchmark::State& state)
     });
 }
 BENCHMARK(BM_SliderStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A text from outside as long as an update list may bring, 20,000 letters
+// of several scripts with one that no font has, wrapped as the update
+// window's description wraps it: measuring where its ink lands against
+// laying it out alone. The measure lays it out too, so it can cost no less.
+QString longForeignText()
+{
+    QString text;
+    for (char16_t c = 0x0410; text.size() < 20000; c = c < 0x045F ? c + 1 : 0x0041) {
+        text += QChar(c);
+        if (text.size() % 7 == 0)
+            text += QLatin1Char(' ');
+    }
+    text += QString::fromUtf16(u"\u2019 \U0010FFFD");
+    return text;
+}
+
+QFont descriptionFont()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    return font;
+}
+
+constexpr int kWrapWidth = 400;
+
+void BM_LongTextLayout(benchmark::State& state)
+{
+    const QString text = longForeignText();
+    const QFont font = descriptionFont();
+    for (auto _ : state) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(kWrapWidth);
+        layout.endLayout();
+        benchmark::DoNotOptimize(layout.lineCount());
+    }
+}
+BENCHMARK(BM_LongTextLayout)->Unit(benchmark::kMillisecond);
+
+void BM_LongTextInk(benchmark::State& state)
+{
+    const QString text = longForeignText();
+    const QFont font = descriptionFont();
+    const QRectF room(0, 0, kWrapWidth, 116);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vantrel::textInk(font, room, Qt::AlignLeft | Qt::TextWordWrap, text));
+}
+BENCHMARK(BM_LongTextInk)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

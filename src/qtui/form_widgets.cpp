@@ -96,8 +96,9 @@ void LabelWidget::resizeEvent(QResizeEvent* event)
 bool LabelWidget::fits(const QFont& font) const
 {
     // Set as QLabel sets a plain text: the style's item text in the
-    // contents rectangle, by the alignment, wrapped where the label wraps.
-    int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
+    // contents rectangle, by the alignment, tabs expanded, wrapped where the
+    // label wraps.
+    int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextExpandTabs;
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     const QRectF ink = textInk(font, contentsRect(), flags, text());
@@ -201,10 +202,16 @@ const BracketsWidget::PairMetrics& BracketsWidget::pairMetrics() const
     if (!pair_ || pair_->font != font() || pair_->text != text()) {
         const QFontMetricsF metrics(font());
         const QString pair = text();
-        PairMetrics m{font(), pair, metrics.horizontalAdvance(pair), 0, 0};
-        m.openInkEnd = metrics.tightBoundingRect(pair.left(1)).right();
-        m.closeInkStart = metrics.horizontalAdvance(pair.chopped(1)) + metrics.tightBoundingRect(pair.right(1)).left();
-        pair_ = std::move(m);
+        const QRectF open = metrics.tightBoundingRect(pair.left(1));
+        const QRectF close = metrics.tightBoundingRect(pair.right(1));
+        const qreal closeOrigin = metrics.horizontalAdvance(pair.chopped(1));
+        pair_ = PairMetrics{.font = font(),
+                            .text = pair,
+                            .advance = metrics.horizontalAdvance(pair),
+                            .openInkStart = open.left(),
+                            .openInkEnd = open.right(),
+                            .closeInkStart = closeOrigin + close.left(),
+                            .closeInkEnd = closeOrigin + close.right()};
     }
     return *pair_;
 }
@@ -217,7 +224,8 @@ BracketsWidget::Spread BracketsWidget::spread() const
     // Everything in the window's device pixels, where both labels' ink lands.
     const qreal ratio = devicePixelRatioF();
     const PairMetrics& pair = pairMetrics();
-    const qreal origin = mapTo(window(), QPoint()).x() + textOrigin(*this, pair.advance);
+    const qreal left = mapTo(window(), QPoint()).x();
+    const qreal origin = left + textOrigin(*this, pair.advance);
     const qreal openInkEnd = origin + pair.openInkEnd;
     const qreal closeInkStart = origin + pair.closeInkStart;
 
@@ -238,9 +246,18 @@ BracketsWidget::Spread BracketsWidget::spread() const
     // the design centres it. A pair set against one edge keeps the bracket
     // on that side where it has room: the code grows away from it, and that
     // bracket has no room to move out at the label's edge.
+    Spread spread{open, close};
     if (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHCenter)
-        return {std::max(open, close), std::max(open, close)};
-    return {open, close};
+        spread = {std::max(open, close), std::max(open, close)};
+    // A bracket moves no further than its label's edge: one moved past it
+    // would be cut there, or vanish, so where the room ends it stays whole.
+    const int openRoom = static_cast<int>(std::floor((origin + pair.openInkStart) * ratio)) -
+                         static_cast<int>(std::ceil(left * ratio));
+    const int closeRoom = static_cast<int>(std::floor((left + width()) * ratio)) -
+                          static_cast<int>(std::ceil((origin + pair.closeInkEnd) * ratio));
+    spread.open = std::clamp(spread.open, 0, std::max(0, openRoom));
+    spread.close = std::clamp(spread.close, 0, std::max(0, closeRoom));
+    return spread;
 }
 
 void BracketsWidget::paintEvent(QPaintEvent* event)
@@ -254,7 +271,9 @@ void BracketsWidget::paintEvent(QPaintEvent* event)
     // bracket moved left and the half with the closing one moved right, by
     // whole device pixels, so each bracket keeps its exact shape. The text
     // is cut at its own middle, between the brackets wherever the label
-    // sets it.
+    // sets it, and each half is cut after it has moved: a cut made before
+    // would let the other bracket slide into it once one moves further than
+    // that bracket stands from the middle.
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
@@ -264,8 +283,9 @@ void BracketsWidget::paintEvent(QPaintEvent* event)
     const qreal middle = textOrigin(*this, advance) + advance / 2;
     for (const bool opening : {true, false}) {
         painter.save();
-        painter.setClipRect(opening ? QRectF(0, 0, middle, height()) : QRectF(middle, 0, width() - middle, height()));
         painter.translate(opening ? -spread.open / ratio : spread.close / ratio, 0);
+        painter.setClipRect(opening ? QRectF(-width(), 0, width() + middle, height())
+                                    : QRectF(middle, 0, 2 * width() - middle, height()));
         style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
         painter.restore();
     }

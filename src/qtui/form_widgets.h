@@ -73,8 +73,8 @@ private:
 // text. The blanks were measured in the design's font; with a wider font the
 // text inside would reach the brackets, so they move apart until each stands
 // clear of the text's ink by two pixels: a centred pair both alike, a pair
-// set against an edge each only as far as its own side needs. Where the text
-// fits, the label paints as any other.
+// set against an edge each only as far as its own side needs, and none past
+// its label's edge. Where the text fits, the label paints as any other.
 class BracketsWidget : public LabelWidget {
     Q_OBJECT
 public:
@@ -105,8 +105,10 @@ private:
         QFont font;
         QString text;
         qreal advance;
+        qreal openInkStart;
         qreal openInkEnd;
         qreal closeInkStart;
+        qreal closeInkEnd;
     };
     const PairMetrics& pairMetrics() const;
 

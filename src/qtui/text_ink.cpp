@@ -50,6 +50,20 @@ public:
     // The size the bounds are in.
     qreal pixels() const { return pixels_; }
 
+    // Whether the face itself has `c`. A letter it lacks is set from another
+    // face, with that face's outline and line height, though
+    // QFontMetricsF::inFont counts it in.
+    bool has(QChar c)
+    {
+        auto it = has_.find(c.unicode());
+        if (it == has_.end()) {
+            if (!own_)
+                own_ = QRawFont::fromFont(face_);
+            it = has_.emplace(c.unicode(), own_->supportsCharacter(c)).first;
+        }
+        return it->second;
+    }
+
     // The bounds of `c`, or null where it is not learnt.
     const QRectF* bounds(QChar c) const
     {
@@ -135,6 +149,8 @@ private:
     QFont face_;
     qreal pixels_;
     std::unordered_map<char16_t, QRectF> bounds_;
+    std::optional<QRawFont> own_; // the face alone, without those it borrows from
+    std::unordered_map<char16_t, bool> has_;
 };
 
 // What a font's letters need to set a line: its metrics, each letter's
@@ -154,9 +170,10 @@ public:
     const QFontMetricsF& metrics() const { return metrics_; }
     qreal ascent() const { return ascent_; }
     qreal descent() const { return descent_; }
-    // A line is as high as its ascent and descent, rounded up to a whole
-    // pixel (QTextLine::height).
-    qreal lineHeight() const { return std::ceil(ascent_ + descent_); }
+    // A line is as high as its ascent and descent; QPainter::drawText places
+    // the next one on the first whole pixel below that, not below the line
+    // height rounded up (QTextLine::height).
+    qreal lineHeight() const { return ascent_ + descent_; }
 
     // The advance of one line of `text`, with the pairs the font kerns. The
     // same few texts (a pin's state, a unit) come back all the time.
@@ -170,8 +187,8 @@ public:
         return *advances_.insert(text, metrics_.horizontalAdvance(text));
     }
 
-    // Whether every letter of `line` is common and in this font, learning
-    // the outlines of those not met before.
+    // Whether every letter of `line` is common and in this font's own face,
+    // learning the outlines of those not met before.
     bool covers(QStringView line)
     {
         QString unknown;
@@ -180,7 +197,7 @@ public:
                 return false;
             auto it = letters_.find(c.unicode());
             if (it == letters_.end()) {
-                const bool in = metrics_.inFont(c);
+                const bool in = face_.has(c);
                 it = letters_.emplace(c.unicode(), Letter{in, in ? metrics_.horizontalAdvance(c) : 0}).first;
             }
             if (!it->second.inFont)
@@ -300,23 +317,40 @@ qreal blockTop(const QRectF& room, int flags, qreal height)
     return room.top();
 }
 
+// Whether QPainter::drawText expands the tabs of a text it sets by `flags`:
+// only where the text is left-aligned. Elsewhere it sets a tab as a blank.
+bool expandsTabs(int flags) { return (flags & Qt::TextExpandTabs) && (flags & Qt::AlignLeft); }
+
+// `text` with the tabs QPainter::drawText sets as blanks made blanks.
+QString tabsAsDrawn(const QString& text, int flags)
+{
+    if (expandsTabs(flags) || !text.contains(QLatin1Char('\t')))
+        return text;
+    QString drawn = text;
+    return drawn.replace(QLatin1Char('\t'), QLatin1Char(' '));
+}
+
 // Sets `text` in `layout` as QPainter::drawText sets it in `room` by
 // `flags`: lines broken at line breaks and, with word wrap, at the room's
-// width, each on a whole pixel below the one before. The block's height.
+// width, each on the first whole pixel below the one before; tabs expanded
+// at its stops, eight times the width of an "x". The block's height.
 qreal setLines(QTextLayout& layout, const QFont& font, const QRectF& room, int flags, const QString& text)
 {
-    QString laid = text;
+    QString laid = tabsAsDrawn(text, flags);
     laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
     layout.setText(laid);
     layout.setFont(font);
+    const QFontMetricsF metrics(font);
     QTextOption option;
     option.setAlignment(Qt::AlignLeft);
     option.setTextDirection(Qt::LeftToRight);
     const bool wrap = flags & Qt::TextWordWrap;
     if (!wrap)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
+    if (expandsTabs(flags) && laid.contains(QLatin1Char('\t')))
+        option.setTabStopDistance(qRound(metrics.horizontalAdvance(QLatin1Char('x')) * 8));
     layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(font).leading();
+    const qreal leading = metrics.leading();
     const qreal lineWidth = wrap ? std::max<qreal>(0, room.width()) : 0x01000000;
     qreal height = -leading;
     layout.beginLayout();
@@ -324,7 +358,7 @@ qreal setLines(QTextLayout& layout, const QFont& font, const QRectF& room, int f
         line.setLineWidth(lineWidth);
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
-        height += line.height();
+        height += line.ascent() + line.descent();
     }
     layout.endLayout();
     return height;
@@ -362,11 +396,43 @@ QRectF lineInk(const FontInk& ink, QStringView line, qreal start, qreal end, qre
     return QRectF(QPointF(left, baseline + top), QPointF(right, baseline + bottom));
 }
 
+// `line` without the blanks (and the line break) it ends in.
+QStringView trailingBlanksCut(QStringView line)
+{
+    while (!line.isEmpty() && line.back().isSpace())
+        line.chop(1);
+    return line;
+}
+
+// How far QPainter::drawText underlines a line of a layout whose text is
+// `laid`, from the line's start, where it aligns the line by `advance`: a
+// line a line break ends is underlined under its trailing blanks too, which
+// its advance leaves out. A line of letters without advance (a zero-width
+// space, a lone accent) gets an underline of no length, a dot; no advance
+// and nothing but blanks, none.
+std::optional<qreal> underlined(const QTextLine& line, const QString& laid, qreal advance)
+{
+    const QStringView text = QStringView(laid).mid(line.textStart(), line.textLength());
+    if (!text.isEmpty() && text.back() == QChar::LineSeparator) {
+        const int end = line.textStart() + line.textLength() - 1;
+        return line.cursorToX(end) - line.cursorToX(line.textStart());
+    }
+    if (advance > 0)
+        return advance;
+    if (trailingBlanksCut(text).isEmpty())
+        return std::nullopt;
+    return 0;
+}
+
 } // namespace
 
-std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, int flags, const QString& text)
+std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, int flags, const QString& given)
 {
-    // A letter the tables never hold ends the road before any layout.
+    // A letter the tables never hold ends the road before any layout, and
+    // so does a tab set at a stop.
+    const bool blanks = !expandsTabs(flags) && given.contains(QLatin1Char('\t'));
+    const QString blanked = blanks ? tabsAsDrawn(given, flags) : QString();
+    const QString& text = blanks ? blanked : given;
     for (const QChar c : text)
         if (c != QLatin1Char('\n') && !commonLetter(c))
             return std::nullopt;
@@ -375,11 +441,12 @@ std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, i
         return std::nullopt;
     QRectF out;
     const bool underline = font.underline();
-    // A line of `letters` set from `start` to `end`, `advance` long.
-    auto add = [&](QStringView letters, qreal start, qreal end, qreal advance, qreal baseline) {
+    // A line of `letters` set from `start` to `end`, underlined for
+    // `underlined` pixels from its start.
+    auto add = [&](QStringView letters, qreal start, qreal end, std::optional<qreal> underlined, qreal baseline) {
         out |= lineInk(*ink, letters, start, end, baseline);
-        if (underline && advance > 0)
-            out |= underlineInk(ink->metrics(), start, baseline, advance);
+        if (underline && underlined)
+            out |= underlineInk(ink->metrics(), start, baseline, *underlined);
     };
     if (flags & Qt::TextWordWrap) {
         // The layout breaks the lines; the tables give their ink.
@@ -391,14 +458,13 @@ std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, i
             // Up to the blanks or the line break it ends in, which a
             // wrapped line may or may not count in its advance: its letters
             // end where their own advance ends.
-            QStringView letters = QStringView(laid).mid(line.textStart(), line.textLength());
-            while (!letters.isEmpty() && letters.back().isSpace())
-                letters.chop(1);
-            if (!ink->covers(letters) || line.height() != ink->lineHeight())
+            const QStringView letters = trailingBlanksCut(QStringView(laid).mid(line.textStart(), line.textLength()));
+            if (!ink->covers(letters) || line.ascent() + line.descent() != ink->lineHeight())
                 return std::nullopt;
             const qreal advance = line.horizontalAdvance();
             const qreal start = lineStart(room, flags, advance);
-            add(letters, start, start + ink->advance(letters.toString()), advance, top + line.y() + line.ascent());
+            add(letters, start, start + ink->advance(letters.toString()),
+                underline ? underlined(line, laid, advance) : std::nullopt, top + line.y() + line.ascent());
         }
         return out;
     }
@@ -417,10 +483,16 @@ std::optional<QRectF> textInkFromTables(const QFont& font, const QRectF& room, i
     }
     const qreal top = blockTop(room, flags, height);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].toString();
-        const qreal advance = ink->advance(line);
+        // A line a line break ends is aligned without its trailing blanks,
+        // though they are underlined.
+        QStringView letters = lines[i];
+        if (i + 1 < lines.size())
+            letters = trailingBlanksCut(letters);
+        const qreal advance = ink->advance(letters.toString());
         const qreal start = lineStart(room, flags, advance);
-        add(lines[i], start, start + advance, advance, top + tops[static_cast<std::size_t>(i)] + ink->ascent());
+        const qreal underlined = underline ? ink->advance(lines[i].toString()) : 0;
+        add(letters, start, start + advance, underlined > 0 ? std::optional(underlined) : std::nullopt,
+            top + tops[static_cast<std::size_t>(i)] + ink->ascent());
     }
     return out;
 }
@@ -432,46 +504,61 @@ QRectF textInkByLayout(const QFont& font, const QRectF& room, int flags, const Q
     const QFontMetricsF metrics(font);
     // Outline bounds are kept per face, size and glyph. Each one not kept
     // costs a change of the face's size (QRawFont::pathForGlyph), and a text
-    // from outside (an update list) can bring thousands of letters: past its
-    // first glyphs, a text counts by its line boxes, and the store starts
-    // afresh rather than grow without bound.
+    // from outside (an update list) can bring thousands of different
+    // letters: past the first outlines a text learns, a glyph not kept
+    // counts by the box of whole pixels the font engine gives it, which the
+    // layout has just loaded, and the store starts afresh rather than grow
+    // without bound.
     KnownFonts& known = knownFonts();
     if (known.runGlyphs > 4096) {
         known.runs.clear();
         known.runGlyphs = 0;
     }
-    int exact = 128;
+    int outlines = 128;
+    // Past a text's first glyphs, a line between its first and last adds
+    // only the span of its advance on its baseline: the lines above and
+    // below hold its ink's height, and a wrapped line's advance stays in
+    // the room's width where its letters do. Setting out every glyph of
+    // every line would cost more than the layout itself.
+    int glyphs = 2048;
+    const QString& laid = layout.text();
     QRectF ink;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const QPointF offset(lineStart(room, flags, line.horizontalAdvance()), top);
-        if (font.underline() && line.horizontalAdvance() > 0)
-            ink |= underlineInk(metrics, line.x(), line.y() + line.ascent(), line.horizontalAdvance()).translated(offset);
-        if (exact <= 0) {
-            ink |= QRectF(line.x(), line.y(), line.horizontalAdvance(), line.height()).translated(offset);
+        if (font.underline()) {
+            if (const auto width = underlined(line, laid, line.horizontalAdvance()))
+                ink |= underlineInk(metrics, line.x(), line.y() + line.ascent(), *width).translated(offset);
+        }
+        if (glyphs <= 0 && i > 0 && i < layout.lineCount() - 1) {
+            ink |= QRectF(line.x(), line.y() + line.ascent(), line.horizontalAdvance(), 0).translated(offset);
             continue;
         }
+        glyphs -= line.textLength();
         for (const QGlyphRun& run : line.glyphRuns()) {
             const QRawFont raw = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            // Letters no font has, drawn as boxes, and the glyphs past the
-            // text's first: their line box.
-            if (!raw.isValid() || exact < glyphs.size()) {
+            // Letters no font has, drawn as boxes: their line box.
+            if (!raw.isValid()) {
                 ink |= run.boundingRect().translated(offset);
-                exact = 0;
                 continue;
             }
-            exact -= static_cast<int>(glyphs.size());
+            const QList<quint32> glyphs = run.glyphIndexes();
             auto& face = known.runs[raw];
             const QList<QPointF> positions = run.positions();
             for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
                 auto it = face.constFind(glyphs[g]);
-                if (it == face.constEnd()) {
+                QRectF bounds;
+                if (it != face.constEnd()) {
+                    bounds = *it;
+                } else if (outlines > 0) {
+                    --outlines;
                     ++known.runGlyphs;
-                    it = face.insert(glyphs[g], raw.pathForGlyph(glyphs[g]).boundingRect());
+                    bounds = *face.insert(glyphs[g], raw.pathForGlyph(glyphs[g]).boundingRect());
+                } else {
+                    bounds = raw.boundingRect(glyphs[g]);
                 }
-                if (!it->isEmpty())
-                    ink |= it->translated(positions[g] + offset);
+                if (!bounds.isEmpty())
+                    ink |= bounds.translated(positions[g] + offset);
             }
         }
     }

@@ -53,8 +53,10 @@ inline LabelPaint paintLabel(QLabel& label, int margin)
         auto p = painter(out.unclipped);
         QStyleOption option;
         option.initFrom(&label);
+        // QLabel's own flags: its alignment, tabs expanded at the painter's
+        // stops, left to right.
         int flags = static_cast<int>(QStyle::visualAlignment(label.layoutDirection(), label.alignment())) |
-                    Qt::TextForceLeftToRight;
+                    Qt::TextExpandTabs | Qt::TextForceLeftToRight;
         if (label.wordWrap())
             flags |= Qt::TextWordWrap;
         // Every line, also those a clipped paint would leave out below the

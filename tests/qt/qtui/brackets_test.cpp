@@ -4,11 +4,13 @@
 #include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
 #include "support/ink_runs.h"
+#include "support/paint.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -57,16 +59,35 @@ protected:
 
     // The brackets' own rectangle of the window, painted afresh.
     QImage strip() const { return view->content()->grab(QRect(kPairLeft, 10, kPairWidth, 20)).toImage(); }
+
+    // Where the design puts the brackets: drawn with nothing inside them.
+    std::vector<std::pair<int, int>> designRuns()
+    {
+        form->get<Label>("Code").setText("");
+        return inkRuns(strip());
+    }
+
+    static int width(std::pair<int, int> run) { return run.second - run.first + 1; }
+
+    // The codes of one to four wide digits.
+    static constexpr const char* kCodes[] = {"8", "88", "888", "8888"};
+
+    // The same rectangle with only the code painted in it.
+    QImage codeAlone()
+    {
+        QWidget* brackets = view->widget("Brackets");
+        brackets->hide();
+        const QImage image = strip();
+        brackets->show();
+        return image;
+    }
 };
 
 TEST_P(BracketsInAnyAlignment, EachBracketStaysOnItsSideClearOfTheCodeAndWhole)
 {
-    // Where the design puts the brackets: drawn with nothing inside them.
-    const auto design = inkRuns(strip());
+    const auto design = designRuns();
     ASSERT_EQ(design.size(), 2u) << "two brackets, nothing between them";
-    const auto width = [](std::pair<int, int> run) { return run.second - run.first + 1; };
-
-    for (const std::string code : {"8", "88", "888", "8888"}) {
+    for (const std::string code : kCodes) {
         form->get<Label>("Code").setText(code);
         const QImage image = strip();
         const auto runs = inkRuns(image);
@@ -90,6 +111,100 @@ TEST_P(BracketsInAnyAlignment, EachBracketStaysOnItsSideClearOfTheCodeAndWhole)
 
 INSTANTIATE_TEST_SUITE_P(Alignments, BracketsInAnyAlignment, ::testing::ValuesIn(kPairs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The pairs above, and pairs at an edge around a code centred in the blanks
+// between the brackets, which grows toward the bracket at the edge as well.
+// The blanks are about 25 pixels wide in the design's font.
+const AlignedPair kPairsAndCodesInTheBlanks[] = {
+    kPairs[0],
+    kPairs[1],
+    kPairs[2],
+    {"left_code_in_the_blanks", 1, row(Kind::Label, "Code", kPairLeft + 5, 10, 26, 20, "", {{"TextAlignment", 2}})},
+    {"right_code_in_the_blanks", 3,
+     row(Kind::Label, "Code", kPairLeft + kPairWidth - 5 - 26, 10, 26, 20, "", {{"TextAlignment", 2}})},
+};
+
+class BracketsBesideTheCode : public BracketsInAnyAlignment {};
+
+// Whatever room a bracket finds, nothing of it is drawn over the code, and
+// each bracket shows whole on its own side: one moved past its label's edge
+// would be cut there.
+TEST_P(BracketsBesideTheCode, NeverOverTheCodeAndEachWholeOnItsSide)
+{
+    const auto design = designRuns();
+    ASSERT_EQ(design.size(), 2u) << "two brackets, nothing between them";
+    for (const std::string code : kCodes) {
+        form->get<Label>("Code").setText(code);
+        const QImage window = strip();
+        const QImage alone = codeAlone();
+        const QRgb blank = background(alone);
+        const auto codeRuns = inkRuns(alone, blank);
+        ASSERT_FALSE(codeRuns.empty()) << "code " << code;
+        const int codeStart = codeRuns.front().first;
+        const int codeEnd = codeRuns.back().second;
+        int differ = 0;
+        for (int y = 0; y < window.height(); ++y)
+            for (int x = codeStart; x <= codeEnd; ++x)
+                differ += window.pixel(x, y) != alone.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "code " << code << ": pixels across the code's ink, columns " << codeStart << " to "
+                             << codeEnd << ", that are not the code's own";
+
+        // Beside the code's ink, only the brackets, which may stand right
+        // against it where their label leaves no more room.
+        std::vector<std::pair<int, int>> before, after;
+        for (const auto& run : inkRuns(window, blank)) {
+            if (run.first < codeStart)
+                before.emplace_back(run.first, std::min(run.second, codeStart - 1));
+            if (run.second > codeEnd)
+                after.emplace_back(std::max(run.first, codeEnd + 1), run.second);
+        }
+        ASSERT_EQ(before.size(), 1u) << "code " << code << ": '(' left of the code";
+        ASSERT_EQ(after.size(), 1u) << "code " << code << ": ')' right of the code";
+        EXPECT_EQ(width(before.front()), width(design.front())) << "code " << code << ": '(' is whole";
+        EXPECT_EQ(width(after.front()), width(design.back())) << "code " << code << ": ')' is whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, BracketsBesideTheCode, ::testing::ValuesIn(kPairsAndCodesInTheBlanks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pair whose own font changes after it has painted moves its brackets as
+// a pair made in that font does.
+TEST_F(Binder, BracketsFollowTheirOwnNewFont)
+{
+    const auto pairOf = [](int fontSize) {
+        return std::vector<ControlDesign>{
+            row(Kind::Label, "Brackets", kPairLeft, 10, kPairWidth, 40, "(      )",
+                {{"TextAlignment", 2}, {"FontSize", fontSize}}),
+            row(Kind::Label, "Code", kPairLeft, 10, kPairWidth, 40, "8888", {{"TextAlignment", 2}})};
+    };
+    const auto brackets = [](FormWindow& window) { return qobject_cast<BracketsWidget*>(window.widget("Brackets")); };
+    const QRect pair(kPairLeft, 10, kPairWidth, 40);
+
+    view.reset();
+    form = makeForm(pairOf(9));
+    form->frameWithBrackets(form->get<Label>("Brackets"), form->get<Label>("Code"));
+    view = std::make_unique<FormWindow>(*form, messages);
+    showView();
+    const QImage before = view->content()->grab(pair).toImage();
+    ASSERT_NE(brackets(*view), nullptr);
+    EXPECT_FALSE(brackets(*view)->spread().none()) << "four digits need more room than small brackets give";
+
+    FakeMessages freshMessages;
+    auto fresh = makeForm(pairOf(20));
+    fresh->frameWithBrackets(fresh->get<Label>("Brackets"), fresh->get<Label>("Code"));
+    FormWindow freshView(*fresh, freshMessages);
+    fresh->show();
+    ASSERT_TRUE(waitExposed(&freshView));
+    settlePaint(freshView);
+
+    brackets(*view)->setDesignFont(brackets(freshView)->designFont());
+    settlePaint(*view);
+    EXPECT_EQ(brackets(*view)->spread(), brackets(freshView)->spread());
+    const QImage after = view->content()->grab(pair).toImage();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, freshView.content()->grab(pair).toImage()) << "drawn as the fresh pair";
+}
 
 } // namespace
 } // namespace vantrel
