@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QScreen>
 #include <QStringView>
 #include <QTextLayout>
 #include <QTextOption>
@@ -334,12 +337,29 @@ QString tabsAsDrawn(const QString& text, int flags)
 // `flags`: lines broken at line breaks and, with word wrap, at the room's
 // width, each on the first whole pixel below the one before; tabs expanded
 // at its stops, eight times the width of an "x". The block's height.
+// The font as a label's painter has it: resolved for the widget, at the
+// screen's logical resolution. A layout scales its tab stops by its font's
+// resolution, and a font resolved for no device takes another one on some
+// platforms (Wayland), which moves every tab stop a few pixels.
+QFont asPainted(const QFont& font)
+{
+    static const QImage device = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        return image;
+    }();
+    return QFont(font, &device);
+}
+
 qreal setLines(QTextLayout& layout, const QFont& font, const QRectF& room, int flags, const QString& text)
 {
     QString laid = tabsAsDrawn(text, flags);
     laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
     layout.setText(laid);
-    layout.setFont(font);
+    layout.setFont(laid.contains(QLatin1Char('\t')) ? asPainted(font) : font);
     const QFontMetricsF metrics(font);
     QTextOption option;
     option.setAlignment(Qt::AlignLeft);
