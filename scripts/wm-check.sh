@@ -156,6 +156,25 @@ check() { if eval "$2"; then pass "$1"; else fail "$1"; fi; }
 # A window the remaining checks cannot do without.
 stop() { fail "$1"; echo "wm-check: $failures failure(s); the remaining checks could not run"; exit 1; }
 skip_server() { echo "SKIP  $* (needs the list server in a private network namespace)"; }
+# Up to 10 s for the window named $2, found by the function $1: its id.
+await_window() {
+  local i w
+  for i in $(seq 1 100); do
+    w=$("$1" "$2")
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Up to 10 s for the window named $2, found by the function $1, to go.
+await_gone() {
+  local i
+  for i in $(seq 1 100); do
+    [ -z "$("$1" "$2")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 if [ "$half" = wayland ]; then
   # sway and the application run as one user who is not root, and that user
@@ -233,23 +252,8 @@ def walk(n):
 walk(json.load(sys.stdin))'
   }
   wl_window() { views | awk -F'\t' -v t="$1" '$8 == t {print $1; exit}'; }
-  wl_wait() {
-    local i w
-    for i in $(seq 1 100); do
-      w=$(wl_window "$1")
-      [ -n "$w" ] && { echo "$w"; return 0; }
-      sleep 0.1
-    done
-    return 1
-  }
-  wl_wait_gone() {
-    local i
-    for i in $(seq 1 100); do
-      [ -z "$(wl_window "$1")" ] && return 0
-      sleep 0.1
-    done
-    return 1
-  }
+  wl_wait() { await_window wl_window "$1"; }
+  wl_wait_gone() { await_gone wl_window "$1"; }
   rect_of() { views | awk -F'\t' -v id="$1" '$1 == id {print $2, $3, $4, $5}'; }
   is_focused() { [ "$(views | awk -F'\t' -v id="$1" '$1 == id {print $6}')" = 1 ]; }
   is_urgent() { [ "$(views | awk -F'\t' -v id="$1" '$1 == id {print $7}')" = 1 ]; }
@@ -484,23 +488,8 @@ window() {
   done
   return 0
 }
-wait_window() {
-  local i w
-  for i in $(seq 1 100); do
-    w=$(window "$1")
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  local i
-  for i in $(seq 1 100); do
-    [ -z "$(window "$1")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_window() { await_window window "$1"; }
+wait_gone() { await_gone window "$1"; }
 size_of() { xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w" "h}'; }
 origin_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x" "y}'; }
 hint() { xprop -id "$1" WM_NORMAL_HINTS | awk -v what="$2" '$0 ~ what {print $(NF-2)" by "$NF}'; }
