@@ -156,6 +156,17 @@ check() { if eval "$2"; then pass "$1"; else fail "$1"; fi; }
 # A window the remaining checks cannot do without.
 stop() { fail "$1"; echo "wm-check: $failures failure(s); the remaining checks could not run"; exit 1; }
 skip_server() { echo "SKIP  $* (needs the list server in a private network namespace)"; }
+# Runs the command in the private network namespace after the list server
+# there listens; both see only the namespace's loopback.
+run_with_server() {
+  "${isolate[@]}" bash -c '
+    ip link set lo up
+    (cd "$1/www" && exec python3 -m http.server 80 --bind 127.0.0.1 >"$1/server.log" 2>&1) &
+    echo $! >"$1/server.pid"
+    for i in $(seq 1 50); do (exec 3<>/dev/tcp/127.0.0.1/80) 2>/dev/null && break; sleep 0.1; done
+    shift
+    exec "$@"' wm-check "$work" "$@"
+}
 # Up to 10 s for the window named $2, found by the function $1: its id.
 await_window() {
   local i w
@@ -327,13 +338,7 @@ walk(json.load(sys.stdin))'
   serve "$newest"
   if ((isolated)); then
     echo "wm-check: the application and its list server run in a private network namespace (${isolate[*]})"
-    "${isolate[@]}" bash -c '
-      ip link set lo up
-      (cd "$1/www" && exec python3 -m http.server 80 --bind 127.0.0.1 >"$1/server.log" 2>&1) &
-      echo $! >"$1/server.pid"
-      for i in $(seq 1 50); do (exec 3<>/dev/tcp/127.0.0.1/80) 2>/dev/null && break; sleep 0.1; done
-      shift
-      exec "$@"' wm-check "$work" "${as_user[@]}" "$work/vantrel" >"$work/vantrel.log" 2>&1 &
+    run_with_server "${as_user[@]}" "$work/vantrel" >"$work/vantrel.log" 2>&1 &
   else
     echo "wm-check: no private network namespace here: the checks that need the list server are skipped"
     "${as_user[@]}" "$work/vantrel" >"$work/vantrel.log" 2>&1 &
@@ -546,14 +551,7 @@ check_size() {
 export XDG_CONFIG_HOME="$work/config" PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
 if ((isolated)); then
   echo "wm-check: the application and its list server run in a private network namespace (${isolate[*]})"
-  # The server listens before the application starts; both see only the
-  # namespace's loopback.
-  "${isolate[@]}" bash -c '
-    ip link set lo up
-    (cd "$1/www" && exec python3 -m http.server 80 --bind 127.0.0.1 >"$1/server.log" 2>&1) &
-    echo $! >"$1/server.pid"
-    for i in $(seq 1 50); do (exec 3<>/dev/tcp/127.0.0.1/80) 2>/dev/null && break; sleep 0.1; done
-    exec "$2"' wm-check "$work" "$PWD/build-wmcheck/vantrel" >"$work/vantrel.log" 2>&1 &
+  run_with_server "$PWD/build-wmcheck/vantrel" >"$work/vantrel.log" 2>&1 &
 else
   echo "wm-check: no private network namespace here (unshare -n and unshare -rn fail, or ip is missing):"
   echo "          the checks that need the list server are skipped, and the application's own start-up"
