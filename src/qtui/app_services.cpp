@@ -2,7 +2,6 @@
 
 #include "qtui/action_scope.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -188,12 +187,14 @@ std::optional<std::string> QtSaveFileDialog::askSaveFile(const std::string& prom
                                                          const std::string& title)
 {
     const ActionScope::NestedLoop loop;
+    // No parent: the window it saves may close under it (a timer), and must
+    // not take the dialog and its loop along.
     QFileDialog dialog(nullptr, QString::fromStdString(title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setLabelText(QFileDialog::FileName, QString::fromStdString(prompt));
     dialog.selectFile(QString::fromStdString(suggestedName));
-    if (dialog.exec() != QDialog::Accepted)
+    if (runOver(dialog, windowActedFor(actingFor_), Placing::ByQt) != QDialog::Accepted)
         return std::nullopt;
     const auto files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty())
@@ -281,7 +282,10 @@ QString fileNameFor(const QString& title)
 
 } // namespace
 
-QtPrintService::QtPrintService(QPrinter* preset) : preset_(preset) {}
+QtPrintService::QtPrintService(QPrinter* preset, WindowFinder actingFor)
+    : preset_(preset), actingFor_(std::move(actingFor))
+{
+}
 
 QtPrintService::~QtPrintService() = default;
 
@@ -291,10 +295,9 @@ bool QtPrintService::choosePrinter()
         return true;
     const ActionScope::NestedLoop loop;
     chosen_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // The command prints the window in front.
-    const QWidget* front = QApplication::activeWindow();
-    PrintDialog dialog(chosen_.get(), fileNameFor(front ? front->windowTitle() : QString()));
-    if (dialog.exec() != QDialog::Accepted) {
+    QWidget* printed = windowActedFor(actingFor_);
+    PrintDialog dialog(chosen_.get(), fileNameFor(printed ? printed->windowTitle() : QString()));
+    if (runOver(dialog, printed, Placing::ByQt) != QDialog::Accepted) {
         chosen_.reset();
         return false;
     }

@@ -3,6 +3,7 @@
 // the save dialog, the window picture, the JPEG writer and the printer.
 #include "app/prefs.h"
 #include "app/services.h"
+#include "qtui/stand_over.h"
 #include "simulator/menu_commands.h"
 
 #include <QObject>
@@ -47,10 +48,16 @@ private:
     QString path_;
 };
 
+// The file dialog over the window it saves (`actingFor`; none: the window in
+// front).
 class QtSaveFileDialog : public SaveFileDialogService {
 public:
+    explicit QtSaveFileDialog(WindowFinder actingFor = {}) : actingFor_(std::move(actingFor)) {}
     std::optional<std::string> askSaveFile(const std::string& prompt, const std::string& suggestedName,
                                            const std::string& title) override;
+
+private:
+    WindowFinder actingFor_;
 };
 
 class QtPicture : public Picture {
@@ -84,17 +91,19 @@ public:
 // point per 1/72 inch at `dotsPerInch`.
 void drawPictureOnPage(QPainter& painter, const QPixmap& picture, int dotsPerInch);
 
-// The print dialog on a high-resolution printer. A printer handed in is used
-// as it is, without a dialog (tests print to a PDF file that way).
+// The print dialog on a high-resolution printer, over the window it prints
+// (`actingFor`; none: the window in front). A printer handed in is used as
+// it is, without a dialog (tests print to a PDF file that way).
 class QtPrintService : public PrintService {
 public:
-    explicit QtPrintService(QPrinter* preset = nullptr);
+    explicit QtPrintService(QPrinter* preset = nullptr, WindowFinder actingFor = {});
     ~QtPrintService() override;
     bool choosePrinter() override;
     bool printPicture(const Picture& picture) override;
 
 private:
     QPrinter* preset_;
+    WindowFinder actingFor_;
     std::unique_ptr<QPrinter> chosen_;
 };
 

@@ -42,14 +42,20 @@ AppShell::AppShell(AppShellOptions options)
           return view ? view->content() : nullptr;
       })
 {
+    // The simulator's commands act for the window in front; their dialogs
+    // stand over it.
+    const WindowFinder commandWindow = [this]() -> QWidget* {
+        const Form* front = host_->frontmost();
+        return front ? host_->viewOf(*front) : nullptr;
+    };
     if (!options.browser)
         ownBrowser_ = std::make_unique<QtBrowserService>(messages_);
     if (!options.exit)
         ownExit_ = std::make_unique<QtExitService>();
     if (!options.saveDialog)
-        ownDialog_ = std::make_unique<QtSaveFileDialog>();
+        ownDialog_ = std::make_unique<QtSaveFileDialog>(commandWindow);
     if (!options.printer)
-        ownPrinter_ = std::make_unique<QtPrintService>();
+        ownPrinter_ = std::make_unique<QtPrintService>(nullptr, commandWindow);
     browser_ = chosen(options.browser, ownBrowser_);
     exit_ = chosen(options.exit, ownExit_);
     dialog_ = chosen(options.saveDialog, ownDialog_);

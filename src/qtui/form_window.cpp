@@ -1,8 +1,10 @@
 #include "qtui/form_window.h"
 
 #include "qtui/action_scope.h"
+#include "qtui/app_filter.h"
 #include "qtui/form_widgets.h"
 #include "qtui/guarded.h"
+#include "qtui/stand_over.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,17 +73,10 @@ bool isFloating(const WindowDesign& design) { return windowType(design) == kFloa
 // its way and then reaches the window as a key no control took.
 class PopupKeys : public QObject {
 public:
+    using QObject::QObject;
     static bool lastPressWasThePopups() { return watch().popups_; }
     // Installed once, before the first window can take a key.
-    static PopupKeys& watch()
-    {
-        static QPointer<PopupKeys> instance;
-        if (!instance) {
-            instance = new PopupKeys(qApp);
-            qApp->installEventFilter(instance);
-        }
-        return *instance;
-    }
+    static PopupKeys& watch() { return applicationFilter<PopupKeys>(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -102,7 +97,6 @@ protected:
     }
 
 private:
-    using QObject::QObject;
     bool popups_ = false;
 };
 
@@ -120,6 +114,9 @@ Qt::WindowFlags windowFlagsFor(const WindowDesign& design)
 void FormWindow::build(QMenuBar* menuBar)
 {
     PopupKeys::watch();
+    // Boxes and dialogs stand over the window the program last showed when
+    // the platform names no active window.
+    watchShownWindows();
     setWindowFlags(windowFlagsFor(form_->windowDesign()));
     if (isFloating(form_->windowDesign())) {
         // Qt makes a tool window transient for its hidden group leader, which

@@ -2,61 +2,28 @@
 
 #include "qtui/action_scope.h"
 #include "qtui/guarded.h"
+#include "qtui/stand_over.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
-#include <QWindow>
 
 #include <algorithm>
-#include <optional>
 
 namespace vantrel {
-
-namespace {
-
-// Lets the box go of the window it stands over as soon as that window hides
-// or goes: the windows attached to a window are closed with it under
-// Wayland, and the box must stay until the user answers it.
-class DetachWhenHidden : public QObject {
-public:
-    DetachWhenHidden(QWidget* over, QWindow* box) : over_(over), box_(box) { over->installEventFilter(this); }
-    ~DetachWhenHidden() override
-    {
-        if (over_)
-            over_->removeEventFilter(this);
-    }
-    DetachWhenHidden(const DetachWhenHidden&) = delete;
-    DetachWhenHidden& operator=(const DetachWhenHidden&) = delete;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && box_)
-            box_->setTransientParent(nullptr);
-        return false;
-    }
-
-private:
-    QPointer<QWidget> over_;
-    QPointer<QWindow> box_;
-};
-
-} // namespace
 
 void QtMessageService::show(const std::string& text)
 {
     // The windows show what the handler has done so far, and actions inside
     // the box's loop show theirs as they return.
     const ActionScope::NestedLoop loop;
-    QWidget* asking = parent_ ? parent_.data() : QApplication::activeWindow();
-    if (asking)
-        asking = asking->window();
+    QWidget* over = parent_ && parent_->isVisible() ? parent_->window() : windowToStandOver();
     // The box has no parent: a window closed by a timer or the update check
     // while the box is open must not take the box (and its event loop) with
-    // it. It still stands over the window that asked.
+    // it. It stands over the window that asked, and over the one that takes
+    // its place when that one goes.
     QMessageBox box;
     box.setWindowTitle(QApplication::applicationName());
     box.setIcon(QMessageBox::NoIcon);
@@ -64,19 +31,7 @@ void QtMessageService::show(const std::string& text)
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     box.setStandardButtons(QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    std::optional<DetachWhenHidden> detach;
-    if (asking && asking->isVisible()) {
-        box.winId();
-        if (QWindow* over = asking->windowHandle()) {
-            box.windowHandle()->setTransientParent(over); // held weakly by Qt
-            detach.emplace(asking, box.windowHandle());
-        }
-        box.adjustSize();
-        const QRect frame = asking->frameGeometry();
-        box.move(frame.center() - QPoint(box.width() / 2, box.height() / 2));
-    }
-    box.exec();
+    runOver(box, over, Placing::Centred);
 }
 
 bool QtBrowserService::acceptable(const std::string& address)

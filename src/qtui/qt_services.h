@@ -14,8 +14,8 @@ class QTimer;
 
 namespace vantrel {
 
-// A modal message box with one button, over `parent` (or the active window
-// when there is none).
+// A modal message box with one button, over `parent` while that shows, else
+// over the window in front (windowToStandOver).
 class QtMessageService : public MessageService {
 public:
     explicit QtMessageService(QWidget* parent = nullptr) : parent_(parent) {}

@@ -25,52 +25,9 @@ using namespace vantrel::shelltest;
 
 namespace {
 
-// A browser that cannot start, telling the user as the real one does.
-struct FailingBrowser : BrowserService {
-    MessageService* messages = nullptr;
-    void open(const std::string& address) override
-    {
-        messages->show("Unable to open the address \"" + address + "\".");
-    }
-};
-
 struct FailingPrinter : PrintService {
     bool choosePrinter() override { return true; }
     bool printPicture(const Picture&) override { return false; }
-};
-
-// Timers with a delay (the splash's) wait until the test lets them end, at
-// a moment of its choosing; timers without one run as usual.
-struct HeldTimers : QtTimerService {
-    Id singleShot(int milliseconds, std::function<void()> action) override
-    {
-        if (milliseconds <= 0)
-            return QtTimerService::singleShot(milliseconds, std::move(action));
-        const Id id = nextHeld++;
-        held[id] = std::move(action);
-        return id;
-    }
-    void cancel(Id id) override
-    {
-        if (held.erase(id))
-            return;
-        if (auto it = released.find(id); it != released.end()) {
-            QtTimerService::cancel(it->second);
-            released.erase(it);
-            return;
-        }
-        QtTimerService::cancel(id);
-    }
-    // Every held timer ends now.
-    void release()
-    {
-        for (auto& [id, action] : std::exchange(held, {}))
-            released[id] = QtTimerService::singleShot(0, std::move(action));
-    }
-
-    std::map<Id, std::function<void()>> held;
-    std::map<Id, Id> released;
-    Id nextHeld = 1 << 20;
 };
 
 // What the box's event loop saw before the user answered it.

@@ -19,6 +19,10 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <map>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -66,6 +70,49 @@ inline void settle()
     }
 }
 
+// A browser that cannot start, telling the user as the real one does.
+struct FailingBrowser : BrowserService {
+    MessageService* messages = nullptr;
+    void open(const std::string& address) override
+    {
+        messages->show("Unable to open the address \"" + address + "\".");
+    }
+};
+
+// Timers with a delay (the splash's) wait until the test lets them end, at
+// a moment of its choosing; timers without one run as usual.
+struct HeldTimers : QtTimerService {
+    Id singleShot(int milliseconds, std::function<void()> action) override
+    {
+        if (milliseconds <= 0)
+            return QtTimerService::singleShot(milliseconds, std::move(action));
+        const Id id = nextHeld++;
+        held[id] = std::move(action);
+        return id;
+    }
+    void cancel(Id id) override
+    {
+        if (held.erase(id))
+            return;
+        if (auto it = released.find(id); it != released.end()) {
+            QtTimerService::cancel(it->second);
+            released.erase(it);
+            return;
+        }
+        QtTimerService::cancel(id);
+    }
+    // Every held timer ends now.
+    void release()
+    {
+        for (auto& [id, action] : std::exchange(held, {}))
+            released[id] = QtTimerService::singleShot(0, std::move(action));
+    }
+
+    std::map<Id, std::function<void()>> held;
+    std::map<Id, Id> released;
+    Id nextHeld = 1 << 20;
+};
+
 class Shell : public ::testing::Test {
 protected:
     void SetUp() override
@@ -88,9 +135,9 @@ protected:
         o.browser = browserService ? browserService : &browser;
         o.timers = timers;
         o.exit = &exit;
-        o.saveDialog = &dialog;
+        o.saveDialog = realSaveDialog ? nullptr : &dialog;
         o.printer = printer;
-        o.updates = [this] { return std::make_unique<FakeUpdateCheck>(&checks); };
+        o.updates = updates ? updates : [this] { return std::make_unique<FakeUpdateCheck>(&checks); };
         shell = std::make_unique<AppShell>(o);
         shell->start();
     }
@@ -117,11 +164,14 @@ protected:
         return shell->host().viewOf(shell->app().defaultSimulator());
     }
 
-    // Set before start(): the real message box instead of the recording
-    // fake, another browser, other timers.
+    // Set before start(): the real message box and file dialog instead of
+    // the recording fakes, another browser, other timers, another update
+    // check.
     bool realMessages = false;
+    bool realSaveDialog = false;
     BrowserService* browserService = nullptr;
     TimerService* timers = nullptr;
+    std::function<std::unique_ptr<UpdateCheck>()> updates;
 
     QTemporaryDir dir;
     QString prefsPath;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,16 +98,20 @@ TEST(MessageBox, ShowsTheTextModallyWithOneButton)
 // A window can go while its message is open (a timer or the update check
 // closes it): the box stays until it is answered. Under Wayland the windows
 // attached to a window are closed with it, so the box lets go of the window
-// as soon as it hides. The steps run on timers owned by the test, so none
-// can fire after it, whatever the box does.
-TEST(MessageBox, OutlivesTheWindowThatAskedAndStandsOverIt)
+// as soon as it hides; when no other window shows, it moves over the next
+// one the program shows, with the keyboard. The steps run on timers owned by
+// the test, so none can fire after it, whatever the box does.
+TEST(MessageBox, OutlivesTheWindowThatAskedAndMovesOverTheNextWindow)
 {
     auto* asking = new QWidget;
     asking->setGeometry(100, 100, 400, 300);
     asking->show();
+    QWidget next;
+    next.setGeometry(200, 150, 500, 400);
     QObject steps;
     QPointer<QMessageBox> box;
     bool noParent = false, overAsking = false, appModal = false, detached = false, outlived = false;
+    bool overNext = false, modalOverNext = false, keyboard = false;
     QTimer::singleShot(0, &steps, [&] {
         box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_FALSE(box.isNull());
@@ -119,8 +124,21 @@ TEST(MessageBox, OutlivesTheWindowThatAskedAndStandsOverIt)
         delete asking;
         QTimer::singleShot(50, &steps, [&] {
             outlived = box && box->isVisible();
-            if (box)
-                box->buttons().first()->click();
+            next.show();
+            auto* wait = new QTimer(&steps);
+            auto tries = std::make_shared<int>(0);
+            QObject::connect(wait, &QTimer::timeout, &steps, [&, wait, tries] {
+                const bool over = box && box->windowHandle()->transientParent() == next.windowHandle();
+                if ((!over || QApplication::activeWindow() != box) && ++*tries < 500)
+                    return;
+                wait->stop();
+                overNext = over;
+                modalOverNext = box && box->isVisible() && QApplication::activeModalWidget() == box;
+                keyboard = box && QApplication::activeWindow() == box;
+                if (box)
+                    box->buttons().first()->click();
+            });
+            wait->start(10);
         });
     });
     QtMessageService service(asking);
@@ -130,6 +148,9 @@ TEST(MessageBox, OutlivesTheWindowThatAskedAndStandsOverIt)
     EXPECT_TRUE(appModal);
     EXPECT_TRUE(detached) << "the box still hangs on the window that went";
     EXPECT_TRUE(outlived) << "the box went with the window";
+    EXPECT_TRUE(overNext) << "the box stays away from the window shown next";
+    EXPECT_TRUE(modalOverNext);
+    EXPECT_TRUE(keyboard) << "the box is not the active window";
 }
 
 } // namespace

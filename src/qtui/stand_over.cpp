@@ -1,0 +1,249 @@
+#include "qtui/stand_over.h"
+
+#include "qtui/app_filter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace vantrel {
+
+namespace {
+
+// A top-level window of the program's own, not a menu or a tooltip.
+bool isStandingWindow(const QWidget* w)
+{
+    if (!w || !w->isWindow())
+        return false;
+    switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::Desktop: return false;
+    default: return true;
+    }
+}
+
+void forgetGone(std::vector<QPointer<QWidget>>& list)
+{
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.isNull(); }), list.end());
+}
+
+class ShownWindows : public QObject {
+public:
+    using QObject::QObject;
+    static ShownWindows& instance() { return applicationFilter<ShownWindows>(); }
+
+    void addDialog(QWidget* dialog)
+    {
+        forgetGone(dialogs_);
+        dialogs_.emplace_back(dialog);
+    }
+    void removeDialog(QWidget* dialog)
+    {
+        dialogs_.erase(std::remove(dialogs_.begin(), dialogs_.end(), dialog), dialogs_.end());
+        forgetGone(dialogs_);
+    }
+    // A window a dialog may stand over. Dialogs that stand over another
+    // window are left out, so that two never stand over each other.
+    bool mayStandOver(const QWidget* w) const
+    {
+        return isStandingWindow(w) && std::find(dialogs_.begin(), dialogs_.end(), w) == dialogs_.end();
+    }
+    // The window last shown or made active that still shows, `except` aside.
+    QWidget* latest(const QWidget* except) const
+    {
+        for (auto it = recent_.rbegin(); it != recent_.rend(); ++it) {
+            QWidget* w = it->data();
+            if (w && w != except && w->isVisible() && !w->isMinimized() && mayStandOver(w))
+                return w;
+        }
+        return nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show && event->type() != QEvent::WindowActivate)
+            return false;
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!isStandingWindow(w))
+            return false;
+        recent_.erase(std::remove(recent_.begin(), recent_.end(), w), recent_.end());
+        forgetGone(recent_);
+        recent_.emplace_back(w);
+        return false;
+    }
+
+private:
+    // Oldest first.
+    std::vector<QPointer<QWidget>> recent_;
+    std::vector<QPointer<QWidget>> dialogs_;
+};
+
+// Keeps one modal dialog over its window while runOver runs it.
+class StandOver : public QObject {
+public:
+    StandOver(QDialog& dialog, Placing placing, QEventLoop& loop) : dialog_(dialog), placing_(placing), loop_(loop)
+    {
+        ShownWindows::instance().addDialog(&dialog_);
+        qApp->installEventFilter(this);
+        // A window the dialog blocks that keeps the keyboard for a moment
+        // was made active by the user (a click on it), not by the dialog's
+        // own moves, which hand the keyboard on for an instant.
+        backAgain_.setSingleShot(true);
+        backAgain_.setInterval(kSettle);
+        QObject::connect(&backAgain_, &QTimer::timeout, this, [this] { comeBack(); });
+    }
+    ~StandOver() override
+    {
+        qApp->removeEventFilter(this);
+        attach(nullptr);
+        ShownWindows::instance().removeDialog(&dialog_);
+    }
+    StandOver(const StandOver&) = delete;
+    StandOver& operator=(const StandOver&) = delete;
+
+    // Before the dialog first shows; without a window it waits for the next
+    // one the program shows.
+    void begin(QWidget* window)
+    {
+        // The transient parent is set on the native window.
+        dialog_.winId();
+        attach(window);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == &dialog_) {
+            // Hidden by anything but a move, the dialog is over: nothing
+            // may wait on a dialog no one can see.
+            if (type == QEvent::Hide && !moving_)
+                loop_.quit();
+            return false;
+        }
+        if (type != QEvent::Hide && type != QEvent::Show && type != QEvent::WindowActivate)
+            return false;
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == over_ && type == QEvent::Hide) {
+            // At once: under Wayland the windows attached to a window are
+            // closed with it, and the window may go before the event loop
+            // runs again.
+            attach(nullptr);
+            QTimer::singleShot(0, this, [this] { comeBack(); });
+        } else if (type == QEvent::Show && !over_ && w != &dialog_ && ShownWindows::instance().mayStandOver(w)) {
+            // Once its native window is mapped, which follows the event.
+            QTimer::singleShot(0, this, [this] { comeBack(); });
+        } else if (type == QEvent::WindowActivate && w != &dialog_ && w->isWindow() &&
+                   QApplication::activeModalWidget() == &dialog_) {
+            // Some compositors (sway) bring a window the user clicks over
+            // the dialogs that stand over it.
+            backAgain_.start();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kSettle = 200; // milliseconds
+
+    void attach(QWidget* window)
+    {
+        over_ = window;
+        if (QWindow* native = dialog_.windowHandle())
+            native->setTransientParent(window ? window->windowHandle() : nullptr); // held weakly by Qt
+    }
+
+    void place()
+    {
+        if (placing_ != Placing::Centred || !over_)
+            return;
+        dialog_.adjustSize();
+        const QRect frame = over_->frameGeometry();
+        dialog_.move(frame.center() - QPoint(dialog_.width() / 2, dialog_.height() / 2));
+    }
+
+    // Back over its window, or over the one that took that window's place,
+    // in front and with the keyboard.
+    void comeBack()
+    {
+        if (!dialog_.isVisible())
+            return;
+        const bool covered = over_ && QApplication::activeModalWidget() == &dialog_ &&
+                             QApplication::activeWindow() && QApplication::activeWindow() != &dialog_;
+        if (over_ && !covered)
+            return;
+        QWidget* next = over_ ? over_.data() : ShownWindows::instance().latest(&dialog_);
+        if (!next)
+            return; // the next window the program shows
+        // A compositor learns a transient parent only with a new mapping of
+        // the window, and the window manager with its next map; a new
+        // mapping also comes in front, where a raise is only a request.
+        moving_ = true;
+        dialog_.hide();
+        attach(next);
+        place();
+        dialog_.show();
+        moving_ = false;
+        dialog_.raise();
+        dialog_.activateWindow();
+    }
+
+    QDialog& dialog_;
+    const Placing placing_;
+    QEventLoop& loop_;
+    QPointer<QWidget> over_;
+    QTimer backAgain_;
+    bool moving_ = false;
+};
+
+} // namespace
+
+void watchShownWindows() { ShownWindows::instance(); }
+
+QWidget* windowToStandOver()
+{
+    watchShownWindows();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return ShownWindows::instance().latest(nullptr);
+}
+
+QWidget* windowActedFor(const WindowFinder& actingFor)
+{
+    QWidget* window = actingFor ? actingFor() : nullptr;
+    return window && window->isVisible() ? window->window() : windowToStandOver();
+}
+
+int runOver(QDialog& dialog, QWidget* over, Placing placing)
+{
+    watchShownWindows();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setResult(QDialog::Rejected);
+    QEventLoop loop;
+    // Not exec(): it ends the moment the dialog hides, and moving the
+    // dialog over another window hides it for a moment.
+    QObject::connect(&dialog, &QDialog::finished, &loop, [&loop] { loop.quit(); });
+    StandOver stand(dialog, placing, loop);
+    stand.begin(over && over->isVisible() ? over->window() : nullptr);
+    dialog.show();
+    if (!dialog.isVisible())
+        return dialog.result();
+    loop.exec(QEventLoop::DialogExec);
+    return dialog.result();
+}
+
+} // namespace vantrel
