@@ -367,9 +367,17 @@ TEST_F(Shell, EveryMenuOpensOnTheWindowWhoseBarOpenedIt)
             const std::string where = view->windowTitle().toStdString() + " > " + top->text().toStdString();
             QMenu* menu = top->menu();
             ASSERT_NE(menu, nullptr) << where;
-            bar->setActiveAction(top);
-            settle();
-            EXPECT_TRUE(menu->isVisible()) << where;
+            // Opened from code under a Wayland compositor, with no input of
+            // the seat to open it by, a menu is a window of its own, and the
+            // keyboard leaving the menu closed just before can close it at
+            // once: opened again, it stays.
+            bool opened = false;
+            for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+                bar->setActiveAction(top);
+                settle();
+                opened = vantrel::testing::waitFor([menu] { return menu->isVisible(); }, 1000);
+            }
+            EXPECT_TRUE(opened) << where;
             ASSERT_NE(menu->windowHandle(), nullptr) << where;
             EXPECT_EQ(menu->windowHandle()->transientParent(), view->windowHandle()) << where;
             menu->hide();
