@@ -1,12 +1,17 @@
 // Return and Escape while a window's popup list is open belong to the list:
 // they choose or close it, and press no button of the window. Under Wayland
 // the keys come to the window itself, not to the list's own window, so they
-// are sent here the same way.
+// are sent here the same way. Each window runs in a program of its own and
+// these are that program's first keys: what tells the list's keys from the
+// window's must be watching before any key comes, and in a process shared
+// with other tests their keys would already have come.
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/child_test.h"
 #include "support/fake_browser.h"
 #include "support/fake_messages.h"
 #include "support/gui_input.h"
+#include "support/qt_printers.h"
 #include "support/sample_update_list.h"
 #include "tools/CBChannelFreqWin.h"
 #include "tools/PLLdataBaseWin.h"
@@ -14,6 +19,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -41,14 +48,33 @@ struct PopupWindowCase {
 
 void PrintTo(const PopupWindowCase& c, std::ostream* os) { *os << c.name; }
 
-class OpenListKeysAtTheWindow : public ::testing::TestWithParam<PopupWindowCase> {
-protected:
-    FakeBrowser browser;
-    FakeMessages messages;
-};
+class OpenListKeysAtTheWindow : public ::testing::TestWithParam<PopupWindowCase> {};
+
+// Handed to the child: the platform the parent draws on, where the child
+// must draw too (under Wayland, as a client of the same compositor).
+constexpr const char* kParentPlatformVariable = "VANTREL_TEST_POPUP_KEYS_PLATFORM";
 
 TEST_P(OpenListKeysAtTheWindow, ReturnAndEscapeSentToTheWindowStayTheOpenLists)
 {
+    QProcessEnvironment handOver;
+    handOver.insert(QString::fromLatin1(kParentPlatformVariable), QGuiApplication::platformName());
+    const std::string test = std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) +
+                             ".DISABLED_AsTheProgramsFirstKeys/" + GetParam().name;
+    testing::ChildTest child(test.c_str(), handOver);
+    ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    EXPECT_TRUE(child.exitedWith(0) && child.passed()) << child.output().toStdString();
+}
+
+// The child: a fresh program that shows one window and takes its first keys.
+TEST_P(OpenListKeysAtTheWindow, DISABLED_AsTheProgramsFirstKeys)
+{
+    const QString parentPlatform = testing::fromParent(kParentPlatformVariable);
+    if (parentPlatform.isEmpty())
+        GTEST_SKIP() << "runs as a child of ReturnAndEscapeSentToTheWindowStayTheOpenLists";
+    ASSERT_EQ(QGuiApplication::platformName(), parentPlatform);
+
+    FakeBrowser browser;
+    FakeMessages messages;
     FormWindow view(GetParam().make(browser, messages), messages);
     if (view.form().onOpen)
         view.form().onOpen();
