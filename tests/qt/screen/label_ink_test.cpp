@@ -250,7 +250,8 @@ TEST_F(LabelInk, AboutTermsSplashAndUpdateWindows)
 }
 
 // Labels made by hand, each alone in a window, whose measure must take the
-// text as the label paints it: tabs at the painter's stops.
+// text as the label paints it: tabs at the painter's stops, and underlines
+// only where the painter draws them.
 struct MadeLabel {
     const char* name;
     ControlDesign design;
@@ -263,6 +264,11 @@ const MadeLabel kMadeLabels[] = {
     // The tab stops take the text well past the blanks' width: it needs a
     // smaller size in every font.
     {"tabs_left", row(Kind::Label, "Label", 10, 10, 120, 20, "Freq:\t27.185\tMHz", {{"TextAlignment", 1}}), false},
+    // A line of nothing but its break gets no underline.
+    {"underlined_empty_lines_after",
+     row(Kind::Label, "Label", 10, 10, 80, 20, "Web\r\r",
+         {{"TextAlignment", 1}, {"Multiline", true}, {"Underline", true}}),
+     true},
 };
 
 class MadeLabels : public LabelInk, public ::testing::WithParamInterface<MadeLabel> {};
