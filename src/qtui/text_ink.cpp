@@ -427,13 +427,15 @@ QStringView trailingBlanksCut(QStringView line)
 // How far QPainter::drawText underlines a line of a layout whose text is
 // `laid`, from the line's start, where it aligns the line by `advance`: a
 // line a line break ends is underlined under its trailing blanks too, which
-// its advance leaves out. A line of letters without advance (a zero-width
-// space, a lone accent) gets an underline of no length, a dot; no advance
-// and nothing but blanks, none.
+// its advance leaves out, and a line of nothing but its break not at all. A
+// line of letters without advance (a zero-width space, a lone accent) gets
+// an underline of no length, a dot; no advance and nothing but blanks, none.
 std::optional<qreal> underlined(const QTextLine& line, const QString& laid, qreal advance)
 {
     const QStringView text = QStringView(laid).mid(line.textStart(), line.textLength());
     if (!text.isEmpty() && text.back() == QChar::LineSeparator) {
+        if (text.size() == 1)
+            return std::nullopt;
         const int end = line.textStart() + line.textLength() - 1;
         return line.cursorToX(end) - line.cursorToX(line.textStart());
     }

@@ -17,8 +17,9 @@ namespace vantrel {
 // at the room's width; each line on the first whole pixel below the one
 // before and aligned in the room by itself; the block of lines aligned
 // vertically; tabs at the painter's stops in a left-aligned text and blanks
-// elsewhere; an underline where the font has one. The union of the glyphs' outlines, not of their boxes
-// rounded out to whole pixels. Null for a text without ink.
+// elsewhere; an underline where the font has one, under every line but those
+// of nothing but their break. The union of the glyphs' outlines, not of their
+// boxes rounded out to whole pixels. Null for a text without ink.
 QRectF textInk(const QFont& font, const QRectF& room, int flags, const QString& text);
 
 // The same from a full text layout of every line and glyph. Past the first

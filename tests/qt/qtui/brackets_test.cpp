@@ -14,6 +14,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,14 +24,17 @@ namespace {
 using namespace vantrel::testing;
 
 // A pair of brackets set in its label by `alignment` (TextAlignment: 1 left,
-// 2 centre, 3 right) and the code label the design sets between them: the
-// same rectangle where the pair is centred; a left-aligned code starting
-// after "(" where the pair stands at the left edge, and the mirror of that
-// at the right edge, so the code grows away from the bracket at the edge.
+// 2 centre, 3 right) and the code label the design sets between them, placed
+// from the pair's left edge: the same rectangle where the pair is centred; a
+// left-aligned code starting after "(" where the pair stands at the left
+// edge, and the mirror of that at the right edge, so the code grows away from
+// the bracket at the edge.
 struct AlignedPair {
     const char* name;
     int alignment;
-    ControlDesign code;
+    int codeLeft;
+    int codeWidth;
+    int codeAlignment;
 };
 
 std::ostream& operator<<(std::ostream& os, const AlignedPair& pair) { return os << pair.name; }
@@ -39,26 +43,43 @@ constexpr int kPairLeft = 20;
 constexpr int kPairWidth = 100;
 
 const AlignedPair kPairs[] = {
-    {"left", 1, row(Kind::Label, "Code", kPairLeft + 8, 10, 60, 20, "", {{"TextAlignment", 1}})},
-    {"centred", 2, row(Kind::Label, "Code", kPairLeft, 10, kPairWidth, 20, "", {{"TextAlignment", 2}})},
-    {"right", 3, row(Kind::Label, "Code", kPairLeft + kPairWidth - 8 - 60, 10, 60, 20, "", {{"TextAlignment", 3}})},
+    {"left", 1, 8, 60, 1},
+    {"centred", 2, 0, kPairWidth, 2},
+    {"right", 3, kPairWidth - 8 - 60, 60, 3},
 };
 
-class BracketsInAnyAlignment : public Binder, public ::testing::WithParamInterface<AlignedPair> {
+// The pair's left edge: on a whole device pixel at every scale, and one point
+// further, a fraction of a device pixel past one at scales 1.25 and 1.5,
+// where each edge's room for a bracket is rounded to whole device pixels.
+const int kPairLefts[] = {kPairLeft, kPairLeft + 1};
+
+class BracketsInAnyAlignment : public Binder, public ::testing::WithParamInterface<std::tuple<AlignedPair, int>> {
 protected:
     void SetUp() override
     {
+        const auto& [pair, left] = GetParam();
         view.reset();
-        form = makeForm({row(Kind::Label, "Brackets", kPairLeft, 10, kPairWidth, 20, "(      )",
-                             {{"TextAlignment", GetParam().alignment}}),
-                         GetParam().code});
+        form = makeForm({row(Kind::Label, "Brackets", left, 10, kPairWidth, 20, "(      )",
+                             {{"TextAlignment", pair.alignment}}),
+                         row(Kind::Label, "Code", left + pair.codeLeft, 10, pair.codeWidth, 20, "",
+                             {{"TextAlignment", pair.codeAlignment}})});
         form->frameWithBrackets(form->get<Label>("Brackets"), form->get<Label>("Code"));
         view = std::make_unique<FormWindow>(*form, messages);
         showView();
     }
 
-    // The brackets' own rectangle of the window, painted afresh.
-    QImage strip() const { return view->content()->grab(QRect(kPairLeft, 10, kPairWidth, 20)).toImage(); }
+    // The device pixels the brackets' label covers, painted afresh. The
+    // window is painted from its left edge, so that the label's text falls
+    // on the same fractions of a device pixel as on screen.
+    QImage strip() const
+    {
+        const int left = std::get<1>(GetParam());
+        const QImage band = view->content()->grab(QRect(0, 10, left + kPairWidth + 1, 20)).toImage();
+        const qreal ratio = band.devicePixelRatio();
+        const int first = static_cast<int>(std::floor(left * ratio));
+        const int last = static_cast<int>(std::ceil((left + kPairWidth) * ratio));
+        return band.copy(first, 0, last - first, band.height());
+    }
 
     // Where the design puts the brackets: drawn with nothing inside them.
     std::vector<std::pair<int, int>> designRuns()
@@ -109,8 +130,15 @@ TEST_P(BracketsInAnyAlignment, EachBracketStaysOnItsSideClearOfTheCodeAndWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, BracketsInAnyAlignment, ::testing::ValuesIn(kPairs),
-                         [](const auto& info) { return std::string(info.param.name); });
+// A test's name: the pair's and where its left edge stands.
+std::string placedPairName(const ::testing::TestParamInfo<std::tuple<AlignedPair, int>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_at_" + std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, BracketsInAnyAlignment,
+                         ::testing::Combine(::testing::ValuesIn(kPairs), ::testing::ValuesIn(kPairLefts)),
+                         placedPairName);
 
 // The pairs above, and pairs at an edge around a code centred in the blanks
 // between the brackets, which grows toward the bracket at the edge as well.
@@ -119,9 +147,8 @@ const AlignedPair kPairsAndCodesInTheBlanks[] = {
     kPairs[0],
     kPairs[1],
     kPairs[2],
-    {"left_code_in_the_blanks", 1, row(Kind::Label, "Code", kPairLeft + 5, 10, 26, 20, "", {{"TextAlignment", 2}})},
-    {"right_code_in_the_blanks", 3,
-     row(Kind::Label, "Code", kPairLeft + kPairWidth - 5 - 26, 10, 26, 20, "", {{"TextAlignment", 2}})},
+    {"left_code_in_the_blanks", 1, 5, 26, 2},
+    {"right_code_in_the_blanks", 3, kPairWidth - 5 - 26, 26, 2},
 };
 
 class BracketsBesideTheCode : public BracketsInAnyAlignment {};
@@ -165,8 +192,10 @@ TEST_P(BracketsBesideTheCode, NeverOverTheCodeAndEachWholeOnItsSide)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, BracketsBesideTheCode, ::testing::ValuesIn(kPairsAndCodesInTheBlanks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Alignments, BracketsBesideTheCode,
+                         ::testing::Combine(::testing::ValuesIn(kPairsAndCodesInTheBlanks),
+                                            ::testing::ValuesIn(kPairLefts)),
+                         placedPairName);
 
 // A pair whose own font changes after it has painted moves its brackets as
 // a pair made in that font does.

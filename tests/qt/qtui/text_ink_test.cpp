@@ -204,6 +204,13 @@ const DrawnCase kDrawn[] = {
     {"underlined_blanks", "   ", {0, 0, 80, 20}, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, 13, true},
     {"underlined_no_advance", "Web\n\xe2\x80\x8b", {0, 0, 80, 40}, Qt::AlignHCenter | Qt::AlignTop, 13, true},
     {"underlined_blank_line_right", "Web\n \nsite", {0, 0, 80, 60}, Qt::AlignRight | Qt::AlignTop, 13, true},
+    {"underlined_empty_lines_after", "Web\n\n", {0, 0, 80, 20}, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, 13,
+     true},
+    {"underlined_empty_lines_after_right", "Web\n\n", {0, 0, 80, 60},
+     Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, 13, true},
+    {"underlined_empty_lines_before", "\n\nWeb", {0, 0, 80, 60}, Qt::AlignLeft | Qt::AlignBottom, 13, true},
+    {"underlined_empty_line_between_right", "Web\n\nsite", {0, 0, 80, 60},
+     Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, 13, true},
     {"blanks_before_a_break_right", "ab   \ncd", {0, 0, 100, 40}, Qt::AlignRight | Qt::AlignTop, 13},
     {"blanks_before_a_break_centre", "Freq:   \n27.185", {0, 0, 100, 40}, Qt::AlignHCenter | Qt::AlignVCenter, 13},
 };

@@ -1,10 +1,12 @@
-// The letters of every label of every window, in the desktop's default font
-// at its scale: none leaves its label, and a label keeps its design size
+// The letters of every label of every window, and of labels made by hand
+// where the measure could miss how a label paints, in the desktop's default
+// font at its scale: none leaves its label, and a label keeps its design size
 // where its letters fit it, whatever blank room its font's line box keeps
 // above the capitals and below the baseline.
 #include "app/AboutWin.h"
 #include "app/SplashWin.h"
 #include "app/TermsWin.h"
+#include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "qtui/pictures.h"
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace vantrel {
@@ -245,6 +248,45 @@ TEST_F(LabelInk, AboutTermsSplashAndUpdateWindows)
     }
     EXPECT_GT(checked, 0);
 }
+
+// Labels made by hand, each alone in a window, whose measure must take the
+// text as the label paints it: tabs at the painter's stops, and underlines
+// only where the painter draws them.
+struct MadeLabel {
+    const char* name;
+    ControlDesign design;
+    bool keepsItsSize;
+};
+
+std::ostream& operator<<(std::ostream& os, const MadeLabel& label) { return os << label.name; }
+
+const MadeLabel kMadeLabels[] = {
+    // The tab stops take the text well past the blanks' width: it needs a
+    // smaller size in every font.
+    {"tabs_left", row(Kind::Label, "Label", 10, 10, 120, 20, "Freq:\t27.185\tMHz", {{"TextAlignment", 1}}), false},
+    // A line of nothing but its break gets no underline.
+    {"underlined_empty_lines_after",
+     row(Kind::Label, "Label", 10, 10, 80, 20, "Web\r\r",
+         {{"TextAlignment", 1}, {"Multiline", true}, {"Underline", true}}),
+     true},
+};
+
+class MadeLabels : public LabelInk, public ::testing::WithParamInterface<MadeLabel> {};
+
+TEST_P(MadeLabels, KeepTheirLettersInsideAndTheirSizeWhereTheyFit)
+{
+    const MadeLabel& made = GetParam();
+    auto form = makeForm({made.design}, windowDesign(200, 100));
+    FormWindow view{*form, messages};
+    ASSERT_NO_FATAL_FAILURE(show(view));
+    checkLabels(view, made.name);
+    EXPECT_EQ(checked, 1) << "the label is shown and measured";
+    EXPECT_EQ(pixelSize(view, "Label") == designSize(view, "Label"), made.keepsItsSize)
+        << pixelSize(view, "Label") << " px of " << designSize(view, "Label");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MadeLabels, ::testing::ValuesIn(kMadeLabels),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vantrel
