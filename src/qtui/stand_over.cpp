@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -100,9 +101,9 @@ public:
         // A window the dialog blocks that keeps the keyboard for a moment
         // was made active by the user (a click on it), not by the dialog's
         // own moves, which hand the keyboard on for an instant.
-        backAgain_.setSingleShot(true);
-        backAgain_.setInterval(kSettle);
-        QObject::connect(&backAgain_, &QTimer::timeout, this, [this] { comeBack(); });
+        covered_.setSingleShot(true);
+        covered_.setInterval(kSettle);
+        QObject::connect(&covered_, &QTimer::timeout, this, [this] { backInFront(); });
     }
     ~StandOver() override
     {
@@ -144,15 +145,14 @@ protected:
             // closed with it, and the window may go before the event loop
             // runs again.
             attach(nullptr);
-            QTimer::singleShot(0, this, [this] { comeBack(); });
+            QTimer::singleShot(0, this, [this] { moveOn(); });
         } else if (type == QEvent::Show && !over_ && w != &dialog_ && ShownWindows::instance().mayStandOver(w)) {
             // Once its native window is mapped, which follows the event.
-            QTimer::singleShot(0, this, [this] { comeBack(); });
+            QTimer::singleShot(0, this, [this] { moveOn(); });
         } else if (type == QEvent::WindowActivate && w != &dialog_ && w->isWindow() &&
                    QApplication::activeModalWidget() == &dialog_) {
-            // Some compositors (sway) bring a window the user clicks over
-            // the dialogs that stand over it.
-            backAgain_.start();
+            activationAsked_ = false;
+            covered_.start();
         }
         return false;
     }
@@ -176,26 +176,49 @@ private:
         dialog_.move(frame.center() - QPoint(dialog_.width() / 2, dialog_.height() / 2));
     }
 
-    // Back over its window, or over the one that took that window's place,
-    // in front and with the keyboard.
-    void comeBack()
+    // Over the window that took the place of the one the dialog stood over.
+    void moveOn()
     {
-        if (!dialog_.isVisible())
+        if (over_ || !dialog_.isVisible())
             return;
-        const bool covered = over_ && QApplication::activeModalWidget() == &dialog_ &&
-                             QApplication::activeWindow() && QApplication::activeWindow() != &dialog_;
-        if (over_ && !covered)
+        if (QWidget* next = ShownWindows::instance().latest(&dialog_))
+            remap(next);
+        // Without one, over the next window the program shows.
+    }
+
+    // A window the dialog blocks kept the keyboard. A desktop that keeps a
+    // dialog above its window (GNOME, KDE) grants the dialog the keyboard
+    // back; one that brought the window over it (sway) only marks the
+    // dialog, and a new mapping brings it in front.
+    void backInFront()
+    {
+        if (!dialog_.isVisible() || QApplication::activeModalWidget() != &dialog_ ||
+            !QApplication::activeWindow() || QApplication::activeWindow() == &dialog_)
             return;
-        QWidget* next = over_ ? over_.data() : ShownWindows::instance().latest(&dialog_);
-        if (!next)
-            return; // the next window the program shows
-        // A compositor learns a transient parent only with a new mapping of
-        // the window, and the window manager with its next map; a new
-        // mapping also comes in front, where a raise is only a request.
+        if (!std::exchange(activationAsked_, true)) {
+            dialog_.activateWindow();
+            covered_.start();
+            return;
+        }
+        if (QWidget* window = over_ ? over_.data() : ShownWindows::instance().latest(&dialog_))
+            remap(window);
+    }
+
+    // A compositor learns a transient parent only with a new mapping of the
+    // window, and the window manager with its next map; a new mapping also
+    // comes in front, where a raise is only a request.
+    void remap(QWidget* window)
+    {
+        const bool sameWindow = window == over_;
+        const QPoint at = dialog_.pos();
         moving_ = true;
         dialog_.hide();
-        attach(next);
-        place();
+        attach(window);
+        // Where the user left it over the same window.
+        if (sameWindow)
+            dialog_.move(at);
+        else
+            place();
         dialog_.show();
         moving_ = false;
         dialog_.raise();
@@ -206,7 +229,8 @@ private:
     const Placing placing_;
     QEventLoop& loop_;
     QPointer<QWidget> over_;
-    QTimer backAgain_;
+    QTimer covered_;
+    bool activationAsked_ = false;
     bool moving_ = false;
 };
 

@@ -74,14 +74,14 @@ public:
     // Watches for the dialog that the next step opens and answers it once it
     // stands over the window `over` finds (or after a while, so that a road
     // that opens none cannot hang). `opened` runs once, when the dialog is
-    // first seen.
+    // first seen with the keyboard.
     void answerWhenOver(std::function<QWidget*()> over, std::function<void(QDialog&)> opened = {})
     {
         auto* poll = new QTimer(&steps);
         auto tries = std::make_shared<int>(0);
         QObject::connect(poll, &QTimer::timeout, poll, [=, this]() mutable {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog && opened)
+            if (dialog && opened && QApplication::activeWindow() == dialog)
                 std::exchange(opened, {})(*dialog);
             QWidget* window = over();
             const bool standing = dialog && window && window->windowHandle() && dialog->windowHandle() &&
@@ -124,7 +124,7 @@ struct DialogCase {
     std::function<QWidget*(DialogsOverWindows&)> over;
     const char* kind;
     std::string text;
-    // Runs when the dialog is first seen.
+    // Runs when the dialog is first seen with the keyboard.
     std::function<void(DialogsOverWindows&, QDialog&)> opened = {};
 };
 
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"print_dialog_after_a_click_on_the_simulator", [](DialogsOverWindows& t) { t.startAndHandOver(); },
                    [](DialogsOverWindows& t) { t.shell->menus().action("FilePrint")->trigger(); }, simulator,
                    "QPrintDialog", "",
-                   [](DialogsOverWindows& t, QDialog&) { QApplication::setActiveWindow(t.simulatorView()); }},
+                   [](DialogsOverWindows& t, QDialog&) { t.simulatorView()->activateWindow(); }},
         DialogCase{"save_dialog_from_Save_jpeg",
                    [](DialogsOverWindows& t) {
                        t.realSaveDialog = true;

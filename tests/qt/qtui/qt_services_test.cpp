@@ -1,6 +1,7 @@
 // The Qt message box and browser services.
 #include "support/fake_messages.h"
 #include "qtui/qt_services.h"
+#include "support/gui_input.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,86 @@ TEST(MessageBox, OutlivesTheWindowThatAskedAndMovesOverTheNextWindow)
     EXPECT_TRUE(modalOverNext);
     EXPECT_TRUE(keyboard) << "the box is not the active window";
 }
+
+// A window the box blocks takes the keyboard (a click on it): a desktop
+// that keeps the box above its window grants the box the keyboard back, and
+// the box stays where it is; where the desktop refuses (sway only marks it),
+// a new mapping of the box brings it in front of the window that came over
+// it.
+struct CoveredCase {
+    const char* name;
+    bool refusesKeyboard;
+    int newMappings;
+};
+
+void PrintTo(const CoveredCase& c, std::ostream* os) { *os << c.name; }
+
+class CoveredBox : public ::testing::TestWithParam<CoveredCase> {};
+
+// Counts the times a window is shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+TEST_P(CoveredBox, ComesBackInFrontOfAWindowItBlocksThatTookTheKeyboard)
+{
+    const CoveredCase& c = GetParam();
+    if (c.refusesKeyboard && testing::compositorDecides())
+        GTEST_SKIP() << "which window has the keyboard is the Wayland compositor's to give";
+    QWidget over;
+    over.setGeometry(100, 100, 400, 300);
+    over.show();
+    ASSERT_TRUE(testing::waitFor([&] { return QApplication::activeWindow() == &over; }));
+    QObject steps;
+    ShowCounter counter;
+    QPointer<QMessageBox> box;
+    int mappings = -1;
+    bool overIt = false, shown = false, keyboard = false;
+    auto* poll = new QTimer(&steps);
+    QObject::connect(poll, &QTimer::timeout, &steps, [&, poll] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QApplication::activeWindow() != box)
+            return;
+        poll->stop();
+        box->installEventFilter(&counter);
+        if (c.refusesKeyboard)
+            box->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus);
+        // The platform hands the keyboard to the window under the box.
+        over.activateWindow();
+        QTimer::singleShot(1000, &steps, [&] {
+            if (!box)
+                return;
+            mappings = counter.shows;
+            overIt = box->windowHandle()->transientParent() == over.windowHandle();
+            shown = box->isVisible() && QApplication::activeModalWidget() == box;
+            keyboard = QApplication::activeWindow() == box;
+            box->buttons().first()->click();
+        });
+    });
+    poll->start(10);
+    QtMessageService service(&over);
+    service.show("Update check failed, could not connect to host.");
+    EXPECT_EQ(mappings, c.newMappings);
+    EXPECT_TRUE(overIt);
+    EXPECT_TRUE(shown);
+    if (!c.refusesKeyboard) {
+        EXPECT_TRUE(keyboard) << "the box did not get the keyboard back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, CoveredBox,
+                         ::testing::Values(CoveredCase{"keyboard_granted", false, 0},
+                                           CoveredCase{"keyboard_refused", true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vantrel
