@@ -15,7 +15,9 @@
 # screenshots: each menu opened from each window's bar shows on that window;
 # Return in the open version list of the update window presses no button;
 # after a raise that the compositor refuses (About only marked urgent),
-# Ctrl+P in the focused simulator opens the print dialog. It needs sway,
+# Ctrl+P in the focused simulator opens the print dialog, which stays over
+# the simulator after a click on it; a box over the splash stands over the
+# simulator once the splash has handed over to it. It needs sway,
 # grim, wtype, qt6-wayland, imagemagick and iproute2 (apt-get install sway
 # grim wtype qt6-wayland imagemagick iproute2); where one is missing, its
 # checks print SKIP. sway refuses to run as root: run by root, sway and the
@@ -83,6 +85,8 @@ else
     echo "SKIP  each menu from each window's bar shows on that window ($why)"
     echo "SKIP  Return in the open version list presses no button ($why)"
     echo "SKIP  Ctrl+P after a refused raise opens the print dialog over the simulator ($why)"
+    echo "SKIP  a click on the simulator leaves the print dialog over it ($why)"
+    echo "SKIP  the splash's box stands over the simulator after the hand-over ($why)"
     echo "wm-check: the Wayland half did not run"
     exit 2
   fi
@@ -270,6 +274,19 @@ walk(json.load(sys.stdin))'
   is_urgent() { [ "$(views | awk -F'\t' -v id="$1" '$1 == id {print $7}')" = 1 ]; }
   # Focus as a click on the window would give it: sway's own command.
   focus() { u swaymsg "[con_id=$1] focus" >/dev/null; sleep 0.4; }
+  # Clicks: sway's own cursor commands click nothing on a headless seat. One
+  # virtual pointer lives through the whole run, so that a click costs no
+  # start-up (the splash's line must be clicked within its three seconds);
+  # click X Y clicks the left button there.
+  mkfifo "$work/clicks"
+  python3 scripts/wayland-click.py 1600 1000 <"$work/clicks" >"$work/clicks.log" 2>&1 &
+  pids+=($!)
+  exec 7>"$work/clicks"
+  click() { echo "$1 $2" >&7; sleep 0.4; }
+  # The window titled $1 that is not the window $2.
+  other_window() { views | awk -F'\t' -v t="$1" -v not="$2" '$8 == t && $1 != not {print $1; exit}'; }
+  # A box (titled as the program) beside the splash $1.
+  box_beside() { other_window Vantrel "$1"; }
   title_of_focused() { views | awk -F'\t' '$6 == 1 {print $8}'; }
   shot() { u grim "$work/shots/$1.png"; }
   # crop SHOT OUT ID X Y W H: a part of a screenshot, in the window's content coordinates.
@@ -278,7 +295,16 @@ walk(json.load(sys.stdin))'
     read -r x y _ < <(rect_of "$3")
     convert "$work/shots/$1.png" -crop "$6x$7+$((x + $4))+$((y + $5))" +repage "$work/shots/$2.png"
   }
+  # crop_whole SHOT OUT ID: the window's content from a screenshot; says where it stands.
+  crop_whole() {
+    local x y w h
+    read -r x y w h < <(rect_of "$3")
+    convert "$work/shots/$1.png" -crop "${w}x${h}+$x+$y" +repage "$work/shots/$2.png"
+    echo "${w}x${h}+$x+$y"
+  }
   pixels_apart() { compare -metric AE "$work/shots/$1.png" "$work/shots/$2.png" null: 2>&1 || true; }
+  # Two crops of one window that differ in at most a twentieth of their pixels.
+  alike() { [ "$(pixels_apart "$1" "$2")" -le $(($(identify -format '%[fx:w*h]' "$work/shots/$1.png") / 20)) ] 2>/dev/null; }
   differ() { [ "$(pixels_apart "$1" "$2")" -gt "$3" ]; }
   slug() { tr -cs 'A-Za-z0-9' '-' <<<"$1" | tr 'A-Z' 'a-z' | sed 's/^-//; s/-$//'; }
 
@@ -459,6 +485,21 @@ print(sum(1 for line in sys.stdin
     "[ -n \"$dialog\" ] && differ print-dialog-before print-dialog $((dw * dh / 4)) &&
      [ $((dx < sx + sw && sx < dx + dw && dy < sy + sh && sy < dy + dh)) = 1 ]"
   if [ -n "$dialog" ]; then
+    # A click on the simulator beside the dialog: sway brings the clicked
+    # window over its dialogs, and the dialog must come back over it, with
+    # the keyboard. It is then a new window to sway, found by its title.
+    title=$(views | awk -F'\t' -v id="$dialog" '$1 == id {print $8}')
+    cx=$((sx + 20)) cy=$((sy + sh - 20))
+    if ((cx >= dx && cx < dx + dw && cy >= dy && cy < dy + dh)); then cx=$((sx + sw - 20)); fi
+    click "$cx" "$cy"
+    sleep 1
+    shot print-clicked
+    back=$(wl_window "$title")
+    shown="no window titled \"$title\""
+    [ -z "$back" ] || shown="at $(crop_whole print-clicked print-dialog-clicked "$back")"
+    check "a click on the simulator beside the print dialog leaves the dialog over it with the keyboard (print-clicked.png: $shown)" \
+      "[ -n \"$back\" ] && is_focused $back && alike print-dialog print-dialog-clicked"
+    dialog=${back:-$dialog}
     press Escape
     for i in $(seq 1 30); do [ -z "$(rect_of "$dialog")" ] && break; sleep 0.1; done
   fi
@@ -479,6 +520,44 @@ print(sum(1 for line in sys.stdin
   press ctrl+q
   for i in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
   check "Quit ends the application" "! kill -0 $app 2>/dev/null"
+
+  # Started again with its preferences (no update check at start-up) and no
+  # web browser: the splash's web-site line opens a box over the splash, and
+  # three seconds later the splash hands over to the simulator. The box must
+  # then stand over the simulator, in front and with the keyboard.
+  mkdir -p "$work/config/Vantrel" "$work/no-browser"
+  printf '\0\0\6VORLEX\0\0\0051.3.3\0\0\013\0\0\1\1\0\0\4\0\0\1\0' >"$work/config/Vantrel/VantrelPrefs.dat"
+  if ((${#as_user[@]})); then chown -R 65534:65534 "$work/config"; fi
+  "${as_user[@]}" env -u BROWSER PATH="$work/no-browser" "$work/vantrel" >"$work/vantrel-again.log" 2>&1 &
+  app=$!
+  pids+=($app)
+  splash=$(wl_wait "Vantrel") || stop "the splash shows on the second start"
+  read -r x y _ < <(rect_of "$splash")
+  click $((x + 211)) $((y + 113))
+  box=$(await_window box_beside "$splash") || true
+  check "a click on the splash's web-site line without a browser opens a box" "[ -n \"$box\" ]"
+  if [ -n "$box" ]; then
+    shot box-over-splash
+    crop_whole box-over-splash box-before "$box" >/dev/null
+  fi
+  simulator=$(wl_wait "Simulators") || stop "the splash hands over to the simulator"
+  if [ -n "$box" ]; then
+    await_gone rect_of "$splash" || true
+    sleep 1
+    shot box-after-splash
+    box=$(wl_window "Vantrel")
+    shown="no box"
+    [ -z "$box" ] || shown="at $(crop_whole box-after-splash box-after "$box")"
+    check "after the splash has gone, the box is on top of the simulator with the keyboard (box-after-splash.png: $shown)" \
+      "[ -n \"$box\" ] && is_focused $box && alike box-before box-after"
+    press Return
+    await_gone rect_of "$box" || true
+    check "Return answers the box" "[ -z \"\$(wl_window Vantrel)\" ]"
+  fi
+  focus "$simulator"
+  press ctrl+q
+  for i in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  check "Quit ends the application again" "! kill -0 $app 2>/dev/null"
   echo "wm-check: the screenshots are in $work/shots"
   echo "wm-check: $failures failure(s)"
   ((failures == 0))
