@@ -12,7 +12,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -151,7 +150,12 @@ protected:
             QTimer::singleShot(0, this, [this] { moveOn(); });
         } else if (type == QEvent::WindowActivate && w != &dialog_ && w->isWindow() &&
                    QApplication::activeModalWidget() == &dialog_) {
-            activationAsked_ = false;
+            // Asked for while the click that did it is fresh: GNOME grants
+            // the keyboard only for the input that is still going on.
+            QTimer::singleShot(0, this, [this] {
+                if (dialog_.isVisible() && QApplication::activeWindow() != &dialog_)
+                    dialog_.activateWindow();
+            });
             covered_.start();
         }
         return false;
@@ -186,20 +190,15 @@ private:
         // Without one, over the next window the program shows.
     }
 
-    // A window the dialog blocks kept the keyboard. A desktop that keeps a
-    // dialog above its window (GNOME, KDE) grants the dialog the keyboard
-    // back; one that brought the window over it (sway) only marks the
-    // dialog, and a new mapping brings it in front.
+    // A window the dialog blocks kept the keyboard although the dialog asked
+    // for it back. A desktop that keeps a dialog above its window (GNOME,
+    // KDE) grants it; one that brought the window over the dialog (sway)
+    // only marks the dialog, and a new mapping brings it in front.
     void backInFront()
     {
         if (!dialog_.isVisible() || QApplication::activeModalWidget() != &dialog_ ||
             !QApplication::activeWindow() || QApplication::activeWindow() == &dialog_)
             return;
-        if (!std::exchange(activationAsked_, true)) {
-            dialog_.activateWindow();
-            covered_.start();
-            return;
-        }
         if (QWidget* window = over_ ? over_.data() : ShownWindows::instance().latest(&dialog_))
             remap(window);
     }
@@ -230,7 +229,6 @@ private:
     QEventLoop& loop_;
     QPointer<QWidget> over_;
     QTimer covered_;
-    bool activationAsked_ = false;
     bool moving_ = false;
 };
 
