@@ -2,6 +2,7 @@
 
 #include "qtui/action_scope.h"
 #include "qtui/guarded.h"
+#include "qtui/maximise_guard.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -65,6 +66,9 @@ void QtMessageService::show(const std::string& text)
     box.setText(QString::fromStdString(text));
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // A box keeps to its size, and has a maximise button where Qt draws the
+    // title bar.
+    new MaximiseGuard(box);
     std::optional<DetachWhenHidden> detach;
     if (asking && asking->isVisible()) {
         box.winId();
