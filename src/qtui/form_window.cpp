@@ -4,6 +4,7 @@
 #include "qtui/app_filter.h"
 #include "qtui/form_widgets.h"
 #include "qtui/guarded.h"
+#include "qtui/maximise_guard.h"
 #include "qtui/stand_over.h"
 
 #include <QApplication>
@@ -140,6 +141,11 @@ void FormWindow::build(QMenuBar* menuBar)
         index_.emplace(c.get(), entries_.size() - 1);
     }
     form_->setObserver([this](Control* c, What what, int row, int col) { onModelChange(c, what, row, col); });
+    maximise_ = new MaximiseGuard(*this, [this] {
+        applySizeLimits();
+        layoutChildren();
+        placeAll();
+    });
     applySizeLimits();
     syncAll();
     frameBracketedLabels();
@@ -338,8 +344,12 @@ void FormWindow::setPictureLoader(PictureLoader loader)
 
 int FormWindow::menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
+bool FormWindow::sizedByTheCompositor() const { return maximise_ && maximise_->limitsLifted(); }
+
 void FormWindow::applySizeLimits()
 {
+    if (sizedByTheCompositor())
+        return; // stated again when the compositor hands the size back
     const Sizing sizing(sizing_);
     const WindowDesign& d = form_->windowDesign();
     const int extra = menuBarHeight();
@@ -357,7 +367,12 @@ void FormWindow::layoutChildren()
     const int extra = menuBarHeight();
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), extra);
-    content_->setGeometry(0, extra, width(), std::max(0, height() - extra));
+    // In a window the compositor sizes, the form keeps to its own limits, at
+    // the top left with the window's background around it.
+    if (sizedByTheCompositor())
+        content_->setGeometry(0, extra, form_->width(), form_->height());
+    else
+        content_->setGeometry(0, extra, width(), std::max(0, height() - extra));
 }
 
 void FormWindow::applyFormSize()
@@ -366,6 +381,11 @@ void FormWindow::applyFormSize()
     const int extra = menuBarHeight();
     if (content_->size() == want && size() == QSize(want.width(), want.height() + extra))
         return;
+    if (sizedByTheCompositor()) {
+        layoutChildren();
+        placeAll();
+        return;
+    }
     const Sizing sizing(sizing_);
     if (!form_->windowDesign().resizeable)
         setFixedSize(want.width(), want.height() + extra);
@@ -378,7 +398,8 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutChildren();
-    const QSize now = content_->size();
+    // The form follows the window within its own limits (the model keeps to them).
+    const QSize now(width(), std::max(0, height() - menuBarHeight()));
     // Only a size that differs from the model's is the user's: the model's
     // own size changes arrive here too and must not loop, and a size the
     // view passes through while it applies a size limit or adds its menu bar
@@ -428,7 +449,8 @@ void FormWindow::setMenuBarWidget(QMenuBar* bar)
     delete menuBar_;
     adopt(bar);
     applySizeLimits();
-    resize(form_->width(), form_->height() + menuBarHeight());
+    if (!sizedByTheCompositor())
+        resize(form_->width(), form_->height() + menuBarHeight());
     layoutChildren();
     placeAll();
 }

@@ -31,6 +31,7 @@
 namespace vantrel {
 
 class BracketsWidget;
+class MaximiseGuard;
 
 // The Qt window kind of a window design's `Type`: document, floating or box.
 Qt::WindowFlags windowFlagsFor(const WindowDesign& design);
@@ -111,6 +112,9 @@ private:
     void refreshVisibility();
     void applyFormSize();
     void applySizeLimits();
+    // Maximised or full screen where the compositor takes no size but its
+    // own: the window states no limits, and the form keeps to its own inside.
+    bool sizedByTheCompositor() const;
     // Where the design places the window when it first shows.
     void placeAtCreation();
     void layoutChildren();
@@ -138,6 +142,7 @@ private:
     // resize events on the way are not the user's.
     int sizing_ = 0;
     bool placed_ = false;
+    MaximiseGuard* maximise_ = nullptr;
     // The form's show requests this view has answered.
     int frontRequests_ = 0;
     // Changed while an action runs, in the order first noted.

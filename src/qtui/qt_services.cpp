@@ -2,6 +2,7 @@
 
 #include "qtui/action_scope.h"
 #include "qtui/guarded.h"
+#include "qtui/maximise_guard.h"
 #include "qtui/stand_over.h"
 
 #include <QApplication>
@@ -31,6 +32,9 @@ void QtMessageService::show(const std::string& text)
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     box.setStandardButtons(QMessageBox::Ok);
+    // A box keeps to its size, and has a maximise button where Qt draws the
+    // title bar.
+    new MaximiseGuard(box);
     runOver(box, over, Placing::Centred);
 }
 

@@ -47,10 +47,25 @@ inline QColor colourAt(const QImage& picture, int x, int y)
     return QColor(picture.pixel(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio)));
 }
 
-// Under Wayland, raising, un-minimising and maximising a window and keeping
-// it above others are the compositor's to grant: a test of those skips
-// there, saying what only the compositor decides.
+// Under Wayland, raising and un-minimising a window and keeping it above
+// others are the compositor's to grant, and it sets the size of a maximised
+// window: a test of what only the compositor decides skips there, saying
+// what that is.
 inline bool compositorDecides() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// A press on the maximise button of the window's title bar, which maximises
+// a normal window and brings a maximised one back. Under Wayland, where the
+// compositor leaves the title bar to Qt, the button asks the native window;
+// under X11 the window manager's button answers the window's own request.
+inline void pressMaximise(QWidget* window)
+{
+    if (compositorDecides())
+        window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() ^ Qt::WindowMaximized);
+    else if (window->isMaximized())
+        window->showNormal();
+    else
+        window->showMaximized();
+}
 
 inline bool waitExposed(QWidget* window)
 {

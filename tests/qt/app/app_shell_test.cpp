@@ -202,7 +202,7 @@ TEST_F(Shell, AboutLinkOpensTheHomePageOnEachPressAndTheRestOfTheWindowDoesNothi
 TEST_F(Shell, AboutAgainBringsBackTheMinimisedAboutWindow)
 {
     if (vantrel::testing::compositorDecides())
-        GTEST_SKIP() << "un-minimising, maximising and raising a window are the Wayland compositor's choice";
+        GTEST_SKIP() << "un-minimising and raising a window are the Wayland compositor's choice";
     writeFile(prefsPath, defaultsFile(true));
     start();
     pressSplash();

@@ -3,6 +3,7 @@
 // the lock flags, the menu bar, pages and hidden parents, showing and closing.
 #include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
+#include "support/child_test.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
@@ -11,14 +12,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <ostream>
@@ -260,7 +266,7 @@ class MinimisedWindow : public Binder, public ::testing::WithParamInterface<Qt::
 TEST_P(MinimisedWindow, ShownAgainComesBackInItsOwnState)
 {
     if (compositorDecides())
-        GTEST_SKIP() << "un-minimising and maximising a window are the Wayland compositor's choice";
+        GTEST_SKIP() << "un-minimising a window is the Wayland compositor's choice";
     const Qt::WindowState kept = GetParam();
     build(everyKind());
     showView();
@@ -278,6 +284,132 @@ TEST_P(MinimisedWindow, ShownAgainComesBackInItsOwnState)
 
 INSTANTIATE_TEST_SUITE_P(States, MinimisedWindow, ::testing::Values(Qt::WindowNoState, Qt::WindowMaximized),
                          [](const auto& info) { return info.param == Qt::WindowMaximized ? "Maximised" : "Normal"; });
+
+// ---- Maximised ----------------------------------------------------------------------------------
+// The title bar Qt draws where the Wayland compositor leaves it to the
+// program (weston, GNOME) offers maximise on every window, whatever its
+// limits, and the compositor then sets the size: weston ends the connection
+// of a window that answers with another size, and with it the process. So
+// the window is maximised in a process of its own.
+
+constexpr const char* kMaximiseVariable = "VANTREL_TEST_MAXIMISE";
+
+// A window of 300 x 200 (below its menu bar) and the largest its form may be.
+struct MaximiseCase {
+    const char* name;
+    bool resizeable;
+    QSize largest;
+};
+
+const MaximiseCase kMaximiseCases[] = {
+    {"SizeLimited", true, QSize(400, 300)},
+    {"FixedSize", false, QSize(300, 200)},
+};
+
+void PrintTo(const MaximiseCase& c, std::ostream* os) { *os << c.name; }
+
+class Maximising : public ::testing::TestWithParam<MaximiseCase> {};
+
+TEST_P(Maximising, LeavesTheProgramRunningAndTheFormWithinItsLimits)
+{
+    QProcessEnvironment handOver;
+    handOver.insert(QString::fromLatin1(kMaximiseVariable), QString::fromLatin1(GetParam().name));
+    ChildTest child("Binder.DISABLED_MaximisedKeepsTheFormWithinItsLimits", handOver);
+    ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
+    EXPECT_TRUE(child.passed()) << child.output().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Maximising, ::testing::ValuesIn(kMaximiseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Binder, DISABLED_MaximisedKeepsTheFormWithinItsLimits)
+{
+    const QString which = fromParent(kMaximiseVariable);
+    const auto chosen = std::find_if(std::begin(kMaximiseCases), std::end(kMaximiseCases),
+                                     [&](const MaximiseCase& c) { return which == QLatin1String(c.name); });
+    if (chosen == std::end(kMaximiseCases))
+        GTEST_SKIP() << "runs as a child of Maximising.LeavesTheProgramRunningAndTheFormWithinItsLimits";
+    const QSize largest = chosen->largest;
+    WindowDesign design = windowDesign(300, 200);
+    design.resizeable = chosen->resizeable;
+    design.maxWidth = largest.width();
+    design.maxHeight = largest.height();
+    build({row(Kind::PushButton, "Corner", 250, 170, 40, 20, "A", {{"LockRight", true}, {"LockBottom", true}})}, design);
+    auto* bar = new QMenuBar;
+    bar->addMenu("File");
+    view->setMenuBarWidget(bar);
+    showView();
+    const QSize smallestWindow = view->minimumSize();
+    const QSize largestWindow = view->maximumSize();
+    const QSize normal = view->size();
+    // The form at its largest, or as large as the maximised window allows
+    // on a small screen.
+    const auto largestShown = [&] { return largest.boundedTo(QSize(view->width(), view->height() - bar->height())); };
+    const auto expectMaximised = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(waitFor([&] { return view->isMaximized() && view->content()->size() == largestShown(); }))
+            << "the form at " << ::testing::PrintToString(view->content()->size()) << " in a window of "
+            << ::testing::PrintToString(view->size());
+        // A frame drawn in the new state reaches the compositor: one of a
+        // size it refuses ends the process here.
+        view->update();
+        pump(300);
+        const QSize shown = largestShown();
+        EXPECT_EQ(QSize(form->width(), form->height()), shown);
+        EXPECT_EQ(view->content()->pos(), QPoint(0, bar->height()));
+        EXPECT_EQ(view->widget("Corner")->geometry(), QRect(shown.width() - 50, shown.height() - 30, 40, 20));
+        if (!compositorDecides()) {
+            EXPECT_EQ(view->minimumSize(), smallestWindow);
+            EXPECT_EQ(view->maximumSize(), largestWindow);
+        }
+        // A window larger than the form shows its own background around it.
+        const QImage picture = view->grab().toImage();
+        const QColor background = view->palette().color(QPalette::Window);
+        if (view->width() > shown.width()) {
+            EXPECT_EQ(colourAt(picture, shown.width() + 2, bar->height() + 2), background);
+        }
+        if (view->height() > bar->height() + shown.height()) {
+            EXPECT_EQ(colourAt(picture, 2, bar->height() + shown.height() + 2), background);
+        }
+    };
+    const auto expectNormal = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(waitFor([&] { return !view->isMaximized() && view->size() == normal; }))
+            << "a window of " << ::testing::PrintToString(view->size());
+        pump(300);
+        EXPECT_EQ(view->minimumSize(), smallestWindow);
+        EXPECT_EQ(view->maximumSize(), largestWindow);
+        EXPECT_EQ(view->content()->size(), QSize(300, 200));
+        EXPECT_EQ(QSize(form->width(), form->height()), QSize(300, 200));
+        EXPECT_EQ(view->widget("Corner")->geometry(), QRect(250, 170, 40, 20));
+    };
+
+    pressMaximise(view.get());
+    expectMaximised("maximised");
+    pressMaximise(view.get());
+    expectNormal("back to normal");
+    if (compositorDecides()) {
+        view->showMaximized();
+        expectMaximised("maximised by the program");
+        view->showNormal();
+        expectNormal("back to normal by the program");
+    }
+
+    // A configure the compositor sent before a request can be read after it,
+    // as when a press on the title bar of a window in the background
+    // activates the window on its way. Here another window shows, and the
+    // press comes while the configure that makes the view inactive waits.
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(waitExposed(&other));
+    QCoreApplication::processEvents();
+    QThread::msleep(100);
+    pressMaximise(view.get());
+    expectMaximised("maximised as it becomes inactive");
+    pressMaximise(view.get());
+    expectNormal("back to normal after that");
+}
 
 // ---- Frames and clicks -------------------------------------------------------------------------
 

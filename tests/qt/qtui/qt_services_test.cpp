@@ -1,6 +1,7 @@
 // The Qt message box and browser services.
 #include "support/fake_messages.h"
 #include "qtui/qt_services.h"
+#include "support/child_test.h"
 #include "support/gui_input.h"
 #include "support/qt_printers.h"
 
@@ -8,6 +9,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -234,6 +236,51 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CoveredBox,
                          ::testing::Values(CoveredCase{"keyboard_granted", false, 0},
                                            CoveredCase{"keyboard_refused", true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The box keeps to its size, and where Qt draws the title bar (weston) it
+// offers maximise too. The compositor then sets the size, and a size it
+// refuses ends the process: the box is maximised in a process of its own.
+constexpr const char* kMaximiseBoxVariable = "VANTREL_TEST_MAXIMISE_BOX";
+
+TEST(MessageBox, MaximisedLeavesTheProgramRunning)
+{
+    QProcessEnvironment handOver;
+    handOver.insert(QString::fromLatin1(kMaximiseBoxVariable), QStringLiteral("1"));
+    testing::ChildTest child("MessageBox.DISABLED_MaximisedAndBack", handOver);
+    ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
+    EXPECT_TRUE(child.passed()) << child.output().toStdString();
+}
+
+TEST(MessageBox, DISABLED_MaximisedAndBack)
+{
+    if (testing::fromParent(kMaximiseBoxVariable).isEmpty())
+        GTEST_SKIP() << "runs as the child of MessageBox.MaximisedLeavesTheProgramRunning";
+    QObject steps;
+    QSize fixed;
+    bool maximised = false, back = false;
+    QTimer::singleShot(0, &steps, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(testing::waitExposed(box));
+        fixed = box->size();
+        testing::pressMaximise(box);
+        maximised = testing::waitFor([&] { return box->isMaximized(); });
+        // A frame drawn in the new state reaches the compositor.
+        box->update();
+        testing::pump(300);
+        testing::pressMaximise(box);
+        back = testing::waitFor([&] { return !box->isMaximized() && box->size() == fixed; });
+        testing::pump(300);
+        EXPECT_EQ(box->minimumSize(), fixed);
+        EXPECT_EQ(box->maximumSize(), fixed);
+        box->buttons().first()->click();
+    });
+    QtMessageService service;
+    service.show("Update check failed, could not connect to host.");
+    EXPECT_TRUE(maximised);
+    EXPECT_TRUE(back) << "a box of " << ::testing::PrintToString(fixed);
+}
 
 } // namespace
 } // namespace vantrel

@@ -480,7 +480,7 @@ TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
 TEST_F(UpdateQtTest, LaterCheckBringsBackTheMinimisedWindow)
 {
     if (testing::compositorDecides())
-        GTEST_SKIP() << "un-minimising and maximising a window are the Wayland compositor's choice";
+        GTEST_SKIP() << "un-minimising a window is the Wayland compositor's choice";
     QtWindowHost host(messages);
     ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
     startOnScreen(server.port(), [&](std::shared_ptr<UpDateWin> w) { host.showShared(std::move(w)); });
