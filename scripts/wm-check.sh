@@ -298,13 +298,18 @@ walk(json.load(sys.stdin))'
   # crop_whole SHOT OUT ID: the window's content from a screenshot; says where it stands.
   crop_whole() {
     local x y w h
-    read -r x y w h < <(rect_of "$3")
+    read -r x y w h < <(rect_of "$3") || return 1
     convert "$work/shots/$1.png" -crop "${w}x${h}+$x+$y" +repage "$work/shots/$2.png"
     echo "${w}x${h}+$x+$y"
   }
   pixels_apart() { compare -metric AE "$work/shots/$1.png" "$work/shots/$2.png" null: 2>&1 || true; }
   # Two crops of one window that differ in at most a twentieth of their pixels.
-  alike() { [ "$(pixels_apart "$1" "$2")" -le $(($(identify -format '%[fx:w*h]' "$work/shots/$1.png") / 20)) ] 2>/dev/null; }
+  alike() {
+    local area apart
+    area=$(identify -format '%[w]*%[h]' "$work/shots/$1.png" 2>/dev/null) || return 1
+    apart=$(pixels_apart "$1" "$2")
+    [[ $apart =~ ^[0-9]+$ ]] && ((apart <= area / 20))
+  }
   differ() { [ "$(pixels_apart "$1" "$2")" -gt "$3" ]; }
   slug() { tr -cs 'A-Za-z0-9' '-' <<<"$1" | tr 'A-Z' 'a-z' | sed 's/^-//; s/-$//'; }
 
@@ -496,7 +501,7 @@ print(sum(1 for line in sys.stdin
     shot print-clicked
     back=$(wl_window "$title")
     shown="no window titled \"$title\""
-    [ -z "$back" ] || shown="at $(crop_whole print-clicked print-dialog-clicked "$back")"
+    [ -z "$back" ] || shown="at $(crop_whole print-clicked print-dialog-clicked "$back" || true)"
     check "a click on the simulator beside the print dialog leaves the dialog over it with the keyboard (print-clicked.png: $shown)" \
       "[ -n \"$back\" ] && is_focused $back && alike print-dialog print-dialog-clicked"
     dialog=${back:-$dialog}
@@ -532,27 +537,45 @@ print(sum(1 for line in sys.stdin
   app=$!
   pids+=($app)
   splash=$(wl_wait "Vantrel") || stop "the splash shows on the second start"
-  read -r x y _ < <(rect_of "$splash")
+  # Where sway has placed it for good: a click anywhere else on the splash
+  # hands over at once.
+  where=
+  for i in $(seq 1 20); do
+    now=$(rect_of "$splash")
+    [ "$now" = "$where" ] && break
+    where=$now
+    sleep 0.05
+  done
+  read -r x y _ <<<"$where"
   click $((x + 211)) $((y + 113))
   box=$(await_window box_beside "$splash") || true
   check "a click on the splash's web-site line without a browser opens a box" "[ -n \"$box\" ]"
-  if [ -n "$box" ]; then
-    shot box-over-splash
-    crop_whole box-over-splash box-before "$box" >/dev/null
-  fi
   simulator=$(wl_wait "Simulators") || stop "the splash hands over to the simulator"
   if [ -n "$box" ]; then
     await_gone rect_of "$splash" || true
     sleep 1
+    # The box's place on the screen with the box and, once it is answered,
+    # without it: it stood on top where the two differ.
     shot box-after-splash
     box=$(wl_window "Vantrel")
-    shown="no box"
-    [ -z "$box" ] || shown="at $(crop_whole box-after-splash box-after "$box")"
-    check "after the splash has gone, the box is on top of the simulator with the keyboard (box-after-splash.png: $shown)" \
-      "[ -n \"$box\" ] && is_focused $box && alike box-before box-after"
+    at=
+    focused=0
+    if [ -n "$box" ]; then
+      at=$(crop_whole box-after-splash box-after "$box") || at=
+      ! is_focused "$box" || focused=1
+    fi
     press Return
-    await_gone rect_of "$box" || true
+    [ -z "$box" ] || await_gone rect_of "$box" || true
     check "Return answers the box" "[ -z \"\$(wl_window Vantrel)\" ]"
+    on_top=0
+    if [ -n "$at" ]; then
+      shot box-answered
+      convert "$work/shots/box-answered.png" -crop "$at" +repage "$work/shots/box-gone.png"
+      read -r bw bh _ <<<"$(tr 'x+' '  ' <<<"$at")"
+      ! differ box-after box-gone $((bw * bh / 4)) || on_top=1
+    fi
+    check "after the splash had gone, the box was on top of the simulator with the keyboard (box-after-splash.png: ${at:-no box})" \
+      "((focused && on_top))"
   fi
   focus "$simulator"
   press ctrl+q
