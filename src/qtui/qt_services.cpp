@@ -20,7 +20,7 @@ void QtMessageService::show(const std::string& text)
     // The windows show what the handler has done so far, and actions inside
     // the box's loop show theirs as they return.
     const ActionScope::NestedLoop loop;
-    QWidget* over = parent_ && parent_->isVisible() ? parent_->window() : windowToStandOver();
+    QWidget* over = windowActedFor([this] { return parent_.data(); });
     // The box has no parent: a window closed by a timer or the update check
     // while the box is open must not take the box (and its event loop) with
     // it. It stands over the window that asked, and over the one that takes

@@ -238,7 +238,6 @@ void watchShownWindows() { ShownWindows::instance(); }
 
 QWidget* windowToStandOver()
 {
-    watchShownWindows();
     if (QWidget* active = QApplication::activeWindow())
         return active;
     return ShownWindows::instance().latest(nullptr);
@@ -252,7 +251,6 @@ QWidget* windowActedFor(const WindowFinder& actingFor)
 
 int runOver(QDialog& dialog, QWidget* over, Placing placing)
 {
-    watchShownWindows();
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setResult(QDialog::Rejected);
     QEventLoop loop;
