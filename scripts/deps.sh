@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs every package that building, running and testing Vantrel needs,
 # from Debian's archive: qt6-wayland lets it run as a native client of a
-# Wayland desktop, weston and xvfb give the tests a compositor. Quiet and quick when everything is already there.
+# Wayland desktop, weston and xvfb give the tests a compositor, and xdotool
+# presses the compositor's own keys. Quiet and quick when everything is
+# already there.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -11,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   python3
   fontconfig fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell
-  weston xvfb
+  weston xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

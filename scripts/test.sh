@@ -59,7 +59,10 @@ wayland_run() {
     echo "weston did not start" >&2; cat "$runtime/weston.log" >&2; status=1
   else
     echo "Widget tests as Wayland clients of weston"
+    # The tests press weston's own keys (a maximise the compositor starts)
+    # through the X screen it takes its keyboard from.
     env -u DISPLAY VANTREL_TEST_PLATFORM=wayland WAYLAND_DISPLAY=vantrel-tests XDG_RUNTIME_DIR="$runtime/xdg" \
+      VANTREL_TEST_COMPOSITOR_DISPLAY=":$display" \
       ctest --test-dir build -L qt --output-on-failure -j1 || status=$?
   fi
   kill "$weston" "$xvfb" 2>/dev/null || true

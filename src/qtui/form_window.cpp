@@ -344,7 +344,7 @@ void FormWindow::setPictureLoader(PictureLoader loader)
 
 int FormWindow::menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
-bool FormWindow::sizedByTheCompositor() const { return maximise_ && maximise_->limitsLifted(); }
+bool FormWindow::sizedByTheCompositor() const { return maximise_ && maximise_->sizedByTheCompositor(); }
 
 void FormWindow::applySizeLimits()
 {
@@ -355,11 +355,13 @@ void FormWindow::applySizeLimits()
     const int extra = menuBarHeight();
     if (!d.resizeable) {
         setFixedSize(form_->width(), form_->height() + extra);
-        return;
+    } else {
+        setMinimumSize(std::max(0, d.minWidth), std::max(0, d.minHeight) + extra);
+        setMaximumSize(std::min(QWIDGETSIZE_MAX, std::max(d.minWidth, d.maxWidth)),
+                       std::min(QWIDGETSIZE_MAX - extra, std::max(d.minHeight, d.maxHeight)) + extra);
     }
-    setMinimumSize(std::max(0, d.minWidth), std::max(0, d.minHeight) + extra);
-    setMaximumSize(std::min(QWIDGETSIZE_MAX, std::max(d.minWidth, d.maxWidth)),
-                   std::min(QWIDGETSIZE_MAX - extra, std::max(d.minHeight, d.maxHeight)) + extra);
+    if (maximise_)
+        maximise_->keepLargest();
 }
 
 void FormWindow::layoutChildren()
@@ -367,9 +369,9 @@ void FormWindow::layoutChildren()
     const int extra = menuBarHeight();
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), extra);
-    // In a window the compositor sizes, the form keeps to its own limits, at
-    // the top left with the window's background around it.
-    if (sizedByTheCompositor())
+    // In a window the compositor may size past the form's limits, the form
+    // keeps to them, at the top left with the window's background around it.
+    if (maximise_ && maximise_->keepsLimits())
         content_->setGeometry(0, extra, form_->width(), form_->height());
     else
         content_->setGeometry(0, extra, width(), std::max(0, height() - extra));

@@ -1,7 +1,9 @@
 #include "qtui/maximise_guard.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -13,17 +15,26 @@ namespace {
 
 constexpr Qt::WindowStates kSizedByTheCompositor = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Qt draws the title bar, and its frame margins with it, only where the
-// compositor draws none.
+bool unlimited(QSize size) { return size.width() >= QWIDGETSIZE_MAX && size.height() >= QWIDGETSIZE_MAX; }
+
+bool beyond(QSize size, QSize largest) { return size.width() > largest.width() || size.height() > largest.height(); }
+
+} // namespace
+
 bool titleBarDrawnByQt(const QWindow& window)
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !window.frameMargins().isNull();
 }
 
-} // namespace
+void keepWaylandGeometryInStep()
+{
+    // Qt reads it as each window is made; a value the user chose stays.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
+        qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
+}
 
 MaximiseGuard::MaximiseGuard(QWidget& window, std::function<void()> changed)
-    : QObject(&window), window_(window), changed_(std::move(changed))
+    : QObject(&window), window_(window), changed_(std::move(changed)), largest_(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
 {
     window.installEventFilter(this);
     hook();
@@ -35,8 +46,32 @@ void MaximiseGuard::hook()
     if (!native || native == native_)
         return;
     native_ = native;
-    connect(native, &QWindow::windowStateChanged, this, &MaximiseGuard::stateAnnounced);
+    // A state the program asks for is announced at once, before the
+    // compositor has answered.
+    connect(native, &QWindow::windowStateChanged, this, &MaximiseGuard::reconsider);
     native->installEventFilter(this);
+}
+
+bool MaximiseGuard::inSizedState() const
+{
+    return native_ && ((configured_ | native_->windowStates()) & kSizedByTheCompositor);
+}
+
+bool MaximiseGuard::sizedByTheCompositor() const
+{
+    if (!keeping_ || !native_)
+        return false;
+    // Qt applies a size the compositor configured before the program hears
+    // of the state that came with it, and the window takes it after that.
+    return inSizedState() || beyond(native_->geometry().size(), largest_) || beyond(window_.size(), largest_);
+}
+
+void MaximiseGuard::keepLargest()
+{
+    if (!keeping_ || unlimited(window_.maximumSize()))
+        return;
+    largest_ = window_.maximumSize();
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 bool MaximiseGuard::eventFilter(QObject* watched, QEvent* event)
@@ -44,58 +79,102 @@ bool MaximiseGuard::eventFilter(QObject* watched, QEvent* event)
     if (watched == &window_) {
         switch (event->type()) {
         case QEvent::Show: hook(); break;
-        case QEvent::Resize: restoreLimits(true); break;
-        // While the limits are let go of, a window that fits itself to its
-        // contents on a layout request (a message box does) waits: that
-        // would state its limits again. Its layout has already followed.
-        case QEvent::LayoutRequest: return lifted_;
+        case QEvent::Resize:
+            if (keeping_) {
+                reconsider();
+                // After the events that came with the size: its state is known then.
+                QTimer::singleShot(0, this, [this] { keepToTheLimit(); });
+            }
+            break;
+        case QEvent::LayoutRequest:
+            // A window that fits itself to its contents on a layout request
+            // (a message box does) states its size as its limits, and Qt
+            // shrinks the window to them: while the compositor sets the size
+            // it waits, and until then the window's layout follows the size.
+            if (keeping_ && sizedByTheCompositor()) {
+                heldLayout_ = true;
+                return true;
+            }
+            if (keeping_) {
+                // Handled here, so that the limits it states are taken over
+                // before the compositor can act on them.
+                static_cast<QObject&>(window_).event(event);
+                keepLargest();
+                return true;
+            }
+            break;
         default: break;
         }
-    } else if (watched == native_ && event->type() == QEvent::WindowStateChange && event->spontaneous()) {
-        // Each state the compositor configures, heard before the window
-        // announces it.
-        configured_ = (native_->windowStates() & kSizedByTheCompositor) != 0;
-        if (configured_)
-            asked_ = false;
-        restoreLimits(false);
+    } else if (watched == native_) {
+        switch (event->type()) {
+        case QEvent::Expose:
+            keepIfTheTitleBarIsQts();
+            keepLargest();
+            break;
+        case QEvent::WindowStateChange:
+            keepIfTheTitleBarIsQts();
+            // Each state the compositor configures, heard before the window
+            // announces it; a state the program asks for is no event.
+            if (event->spontaneous()) {
+                configured_ = native_->windowStates();
+                reconsider();
+                QTimer::singleShot(0, this, [this] { keepToTheLimit(); });
+            }
+            break;
+        default: break;
+        }
     }
     return false;
 }
 
-void MaximiseGuard::stateAnnounced()
+void MaximiseGuard::keepIfTheTitleBarIsQts()
 {
-    // A state the compositor configured asks for nothing.
-    if (!native_ || !(native_->windowStates() & kSizedByTheCompositor) || configured_ || !titleBarDrawnByQt(*native_))
+    if (keeping_ || !native_ || !titleBarDrawnByQt(*native_))
         return;
-    asked_ = true;
-    if (lifted_)
-        return;
-    lifted_ = true;
-    smallest_ = window_.minimumSize();
-    largest_ = window_.maximumSize();
-    window_.setMinimumSize(0, 0);
-    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    keeping_ = true;
+    configured_ = native_->windowStates();
+    if (!beyond(window_.size(), window_.maximumSize()))
+        normal_ = window_.size();
+    keepLargest();
+    compositorSized_ = sizedByTheCompositor();
     if (changed_)
         changed_();
 }
 
-void MaximiseGuard::restoreLimits(bool resized)
+void MaximiseGuard::reconsider()
 {
-    if (!lifted_ || asked_ || configured_)
+    if (inSizedState())
+        wasSized_ = true;
+    const bool sized = sizedByTheCompositor();
+    if (sized == compositorSized_)
         return;
-    // The compositor has configured a normal state, and the size it comes
-    // with arrives after it: limits that resized the window before then
-    // would undo it, so until then they come back only if the size is within
-    // them. Once it is in place, they may bring the window within them (the
-    // normal size Qt returns to can be a pixel off at fractional scales).
-    const QSize size = window_.size();
-    if (!resized && (size.expandedTo(smallest_) != size || size.boundedTo(largest_) != size))
-        return;
-    lifted_ = false;
-    window_.setMinimumSize(smallest_);
-    window_.setMaximumSize(largest_);
+    compositorSized_ = sized;
     if (changed_)
         changed_();
+    if (!sized && std::exchange(heldLayout_, false))
+        QCoreApplication::postEvent(&window_, new QEvent(QEvent::LayoutRequest));
+}
+
+void MaximiseGuard::keepToTheLimit()
+{
+    if (!keeping_ || !native_)
+        return;
+    // Only in a normal state that the compositor has configured and the
+    // program has not asked to leave: a size of the program's own in a
+    // maximised state ends the connection.
+    if (inSizedState() || (native_->windowStates() & Qt::WindowMinimized))
+        return;
+    const QSize size = native_->geometry().size();
+    if (!beyond(size, largest_)) {
+        normal_ = size;
+        wasSized_ = false;
+        reconsider();
+        return;
+    }
+    // Back from a maximise at the size it had before (a compositor may name
+    // the maximised size for the restore), else within the limit.
+    const QSize own = wasSized_ && normal_.isValid() ? normal_ : size.boundedTo(largest_);
+    window_.resize(own);
 }
 
 } // namespace vantrel

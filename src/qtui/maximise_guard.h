@@ -1,14 +1,19 @@
 #pragma once
 // Where a Wayland compositor draws no title bars (weston, GNOME), Qt draws
-// its own, and that offers maximise on every window, whatever its size
-// limits. The compositor then names the window's size, and weston ends the
-// connection of a program whose window answers with another: Qt answers with
-// the window's limit, and every window of the program goes.
+// its own, and the compositor sets the size of a maximised or full-screen
+// window: weston ends the connection of a program whose window answers with
+// another size, and every window of the program goes. Qt answers a maximise
+// with the size bounded by the window's limits, and it does so for a
+// maximise the compositor starts (a key, a menu of the desktop) before any
+// event reaches the program: nothing the program does once it hears of the
+// state can come in time.
 //
-// A guard follows one top-level window there: the window lets go of its size
-// limits as soon as a maximised or full-screen state is asked for (by Qt's
-// title bar or by the program), before the compositor can answer, and states
-// them again once the compositor has configured a normal size within them.
+// A guard follows one top-level window there: the window states no largest
+// size to the compositor at all, so any size the compositor names is one Qt
+// answers with. The guard keeps the largest size instead: the window's
+// contents keep to it inside a larger window, and a window that the
+// compositor gives a larger size in a normal state (a restore that names
+// the maximised size, a drag past the limit) takes its own size again.
 // Under X11, and where the compositor draws the title bars and keeps to the
 // limits (KWin, sway), it changes nothing.
 #include <QObject>
@@ -22,14 +27,37 @@ class QWindow;
 
 namespace vantrel {
 
+// Whether the compositor leaves the title bar of `window` to Qt: Qt draws
+// it, and its frame margins with it, only where the compositor draws none.
+// Such a compositor (weston, GNOME) keeps a dialog above the window it is
+// transient for, and sizes maximised windows itself.
+bool titleBarDrawnByQt(const QWindow& window);
+
+// Qt 6.4 under Wayland takes a window that has heard no frame callback for
+// 100 ms as hidden, and a size the compositor configures meanwhile reaches
+// the surface without the window geometry that goes with it: on a loaded
+// machine weston then ends the connection of a window it maximised. Windows
+// made after this call stay shown while they wait for a frame.
+void keepWaylandGeometryInStep();
+
 class MaximiseGuard : public QObject {
 public:
     // Follows `window`, a top-level widget, which owns the guard. `changed`
-    // runs after the limits are let go of and after they are stated again.
+    // runs when the guard takes over the window's largest size and each time
+    // the window enters or leaves a state whose size the compositor sets.
     explicit MaximiseGuard(QWidget& window, std::function<void()> changed = {});
 
-    // The window states no size limits now: the compositor sets its size.
-    bool limitsLifted() const { return lifted_; }
+    // The window states no largest size to the compositor; the guard keeps it.
+    bool keepsLimits() const { return keeping_; }
+    // The compositor sets the window's size: it is maximised or full screen
+    // (configured so, or asked for), or the compositor has given it a size
+    // past its limit that it has not left yet. Its contents keep to their
+    // own limits inside, and the window states none of them: Qt would
+    // shrink the window to them.
+    bool sizedByTheCompositor() const;
+    // The window has stated its limits again: the guard takes over the
+    // largest size where it keeps it.
+    void keepLargest();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,24 +65,31 @@ protected:
 private:
     // Hooks onto the native window, which exists once the window shows.
     void hook();
-    // A state asked for, or one the compositor configured (announced after
-    // the event filter has heard it).
-    void stateAnnounced();
-    // `resized`: called as the window takes a new size.
-    void restoreLimits(bool resized);
+    // Takes over the largest size once the title bar shows to be Qt's.
+    void keepIfTheTitleBarIsQts();
+    // Maximised or full screen, as configured or as asked for.
+    bool inSizedState() const;
+    // Tells the window when the compositor starts or stops setting its size.
+    void reconsider();
+    // A normal state with a size past the limit: the window's own size again.
+    void keepToTheLimit();
 
     QWidget& window_;
     std::function<void()> changed_;
     QPointer<QWindow> native_;
-    // The limits let go of.
-    QSize smallest_;
+    bool keeping_ = false;
+    // The largest size the window states, kept by the guard.
     QSize largest_;
-    bool lifted_ = false;
-    // Maximised or full screen asked for, and the compositor's answer not in
-    // yet: a state it configured before it saw the request answers nothing.
-    bool asked_ = false;
-    // The state the compositor last configured is maximised or full screen.
-    bool configured_ = false;
+    // The last size the window had in a normal state within its limit.
+    QSize normal_;
+    // The states the compositor last configured.
+    Qt::WindowStates configured_;
+    // Maximised or full screen since the window last had that size.
+    bool wasSized_ = false;
+    // What the window was last told.
+    bool compositorSized_ = false;
+    // A layout request held back while the compositor set the size.
+    bool heldLayout_ = false;
 };
 
 } // namespace vantrel

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -65,6 +67,71 @@ inline void pressMaximise(QWidget* window)
         window->showNormal();
     else
         window->showMaximized();
+}
+
+// The ways to a maximised or full-screen window: Qt's title bar (or the
+// program's own request, which is the same road), and the compositor's own
+// keys, which reach Qt as the compositor's configure alone.
+enum class SizingRoad { TitleBar, CompositorMaximiseKey, CompositorFullScreenKey };
+
+inline const char* roadName(SizingRoad road)
+{
+    switch (road) {
+    case SizingRoad::TitleBar: return "TitleBar";
+    case SizingRoad::CompositorMaximiseKey: return "CompositorMaximiseKey";
+    case SizingRoad::CompositorFullScreenKey: return "CompositorFullScreenKey";
+    }
+    return "";
+}
+
+// The X display whose keyboard the compositor of a Wayland run reads (the
+// test command runs weston on a virtual X screen and names it), so that a
+// test can press the compositor's own keys as a user does; empty elsewhere.
+inline QString compositorKeyboard() { return qEnvironmentVariable("VANTREL_TEST_COMPOSITOR_DISPLAY"); }
+
+// Presses `keys` (xdotool's names: "super+shift+m") on the compositor's
+// keyboard. They act on the window that has the compositor's keyboard focus.
+inline bool pressCompositorKeys(const char* keys)
+{
+    const QString display = compositorKeyboard();
+    if (display.isEmpty())
+        return false;
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
+    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// Why a road cannot be taken here, or empty. Weston's keys: Super+Shift+M
+// maximises the active window and brings it back, Super+Shift+F the same
+// for full screen.
+inline std::string roadMissing(SizingRoad road)
+{
+    if (road == SizingRoad::TitleBar)
+        return {};
+    if (compositorKeyboard().isEmpty())
+        return "needs a Wayland compositor whose keyboard the test can press (the test command's weston run)";
+    return {};
+}
+
+// Takes the window into the road's state, or back out of it. A window that
+// the compositor's keys act on must have its keyboard.
+inline bool pressSizing(QWidget* window, SizingRoad road)
+{
+    switch (road) {
+    case SizingRoad::TitleBar: pressMaximise(window); return true;
+    case SizingRoad::CompositorMaximiseKey: return pressCompositorKeys("super+shift+m");
+    case SizingRoad::CompositorFullScreenKey: return pressCompositorKeys("super+shift+f");
+    }
+    return false;
+}
+
+// The window is in the road's state.
+inline bool inSizedState(QWidget* window, SizingRoad road)
+{
+    return road == SizingRoad::CompositorFullScreenKey ? window->isFullScreen() : window->isMaximized();
 }
 
 inline bool waitExposed(QWidget* window)

@@ -13,6 +13,7 @@
 #include "tools/PLLdataBaseWin.h"
 #include "update/UpDateWin.h"
 #include "support/popup_rows.h"
+#include "qtui/maximise_guard.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -277,7 +278,21 @@ TEST_F(Shell, EveryWindowOpensAtItsDesignedContentSize)
         EXPECT_EQ(view->content()->y(), bar) << want.title << ": the content lies below the bar";
         const QSize barRoom(0, bar);
         EXPECT_EQ(view->minimumSize(), want.smallest + barRoom) << want.title;
-        EXPECT_EQ(view->maximumSize(), want.largest + barRoom) << want.title;
+        if (!vantrel::testing::compositorDecides() || !vantrel::testing::waitExposed(view) ||
+            !titleBarDrawnByQt(*view->windowHandle())) {
+            EXPECT_EQ(view->maximumSize(), want.largest + barRoom) << want.title;
+            return;
+        }
+        // Where the compositor sets a maximised window's size, the window
+        // states no largest size to it, and keeps to it itself: a larger
+        // size in a normal state gives way to it.
+        EXPECT_EQ(view->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << want.title;
+        const QSize largest = want.largest + barRoom;
+        if (largest.width() > 4000)
+            return; // no limit a screen reaches
+        view->windowHandle()->resize(largest + QSize(40, 30));
+        EXPECT_TRUE(vantrel::testing::waitFor([&] { return view->size() == largest; }))
+            << want.title << ": a window of " << ::testing::PrintToString(view->size());
     };
     start();
     auto* terms = shell->host().viewOf(*shell->app().openTerms());

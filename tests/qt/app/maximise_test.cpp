@@ -1,7 +1,8 @@
-// Every size-limited window of the application maximised and brought back,
-// in a process of its own: under a Wayland compositor that leaves the title
-// bar to Qt (weston), a window that answers the maximised size with another
-// ends the program's connection, and with it the process.
+// Every size-limited window of the application maximised or made full
+// screen and brought back, by Qt's title bar and by the compositor's own
+// keys, in a process of its own: under a Wayland compositor that leaves the
+// title bar to Qt (weston), a window that answers the compositor's size with
+// another ends the program's connection, and with it the process.
 #include "qt/app/shell_fixture.h"
 #include "support/child_test.h"
 #include "support/gui_input.h"
@@ -12,90 +13,123 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 using namespace vantrel;
 using namespace vantrel::shelltest;
+using vantrel::testing::SizingRoad;
 
 namespace {
 
-constexpr const char* kMaximiseVariable = "VANTREL_TEST_MAXIMISE_EVERY_WINDOW";
+constexpr const char* kRoadVariable = "VANTREL_TEST_MAXIMISE_EVERY_WINDOW";
 
-TEST(Maximise, EveryWindowLeavesTheProgramRunning)
+const SizingRoad kRoads[] = {SizingRoad::TitleBar, SizingRoad::CompositorMaximiseKey,
+                             SizingRoad::CompositorFullScreenKey};
+
+class EveryWindow : public ::testing::TestWithParam<SizingRoad> {};
+
+TEST_P(EveryWindow, MaximisedAndBackLeavesTheProgramRunning)
 {
+    if (const std::string missing = vantrel::testing::roadMissing(GetParam()); !missing.empty())
+        GTEST_SKIP() << missing;
     QProcessEnvironment handOver;
-    handOver.insert(QString::fromLatin1(kMaximiseVariable), QStringLiteral("1"));
+    handOver.insert(QString::fromLatin1(kRoadVariable), QString::fromLatin1(vantrel::testing::roadName(GetParam())));
     vantrel::testing::ChildTest child("Shell.DISABLED_EveryWindowMaximisedAndBack", handOver);
-    ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    ASSERT_TRUE(child.ended(120000)) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
     EXPECT_TRUE(child.passed()) << child.output().toStdString();
 }
 
-// A window and the largest its form may be (below the menu bar).
+INSTANTIATE_TEST_SUITE_P(Roads, EveryWindow, ::testing::ValuesIn(kRoads),
+                         [](const auto& info) { return std::string(vantrel::testing::roadName(info.param)); });
+
+// A window, how it opens (its view), and the largest its form may be
+// (below the menu bar).
 struct Largest {
     const char* title;
+    std::function<FormWindow*()> open;
     QSize form;
 };
 
 TEST_F(Shell, DISABLED_EveryWindowMaximisedAndBack)
 {
-    if (vantrel::testing::fromParent(kMaximiseVariable).isEmpty())
-        GTEST_SKIP() << "runs as the child of Maximise.EveryWindowLeavesTheProgramRunning";
+    const QString roadName = vantrel::testing::fromParent(kRoadVariable);
+    const auto* chosen = std::find_if(std::begin(kRoads), std::end(kRoads), [&](SizingRoad road) {
+        return roadName == QLatin1String(vantrel::testing::roadName(road));
+    });
+    if (chosen == std::end(kRoads))
+        GTEST_SKIP() << "runs as the child of Roads/EveryWindow.MaximisedAndBackLeavesTheProgramRunning";
+    const SizingRoad road = *chosen;
     using vantrel::testing::waitFor;
     writeFile(prefsPath, defaultsFile(true));
     start();
     pressSplash();
-    std::vector<FormWindow*> views{simulatorView()};
-    for (const char* item : {"WindowsChannelFrequencies", "WindowsPLLdataBase", "WindowsNCodeConverter"}) {
-        const Form* before = shell->host().frontmost();
-        shell->menus().action(item)->trigger();
-        settle();
-        ASSERT_TRUE(waitFor([&] { return shell->host().frontmost() != before; })) << item;
-        views.push_back(shell->host().viewOf(*shell->host().frontmost()));
-    }
-    auto update = std::make_shared<UpDateWin>(browser, messages);
-    shell->host().showShared(update);
-    views.push_back(shell->host().viewOf(*update));
 
-    const std::vector<Largest> largest{
-        {"Simulators", {700, 768}},
-        {"CB Channel Frequencies", {411, 650}},
-        {"P.L.L. Database", {590, 1200}},
-        {"\"N\" Code Converter", {450, 220}},
-        {"Check for Update", {1000, 1000}},
+    // Each window opens in turn: a window the program shows is the one the
+    // compositor gives the keyboard, and its keys act on that window.
+    std::shared_ptr<UpDateWin> update;
+    const auto fromMenu = [this](const char* item) {
+        return [this, item]() -> FormWindow* {
+            const Form* before = shell->host().frontmost();
+            shell->menus().action(item)->trigger();
+            settle();
+            if (!waitFor([&] { return shell->host().frontmost() != before; }))
+                return nullptr;
+            return shell->host().viewOf(*shell->host().frontmost());
+        };
     };
-    ASSERT_EQ(views.size(), largest.size());
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        FormWindow* view = views[i];
-        ASSERT_NE(view, nullptr);
-        ASSERT_EQ(view->windowTitle(), QString::fromUtf8(largest[i].title));
-        SCOPED_TRACE(largest[i].title);
+    const std::vector<Largest> windows{
+        {"Simulators", [this] { return simulatorView(); }, {700, 768}},
+        {"CB Channel Frequencies", fromMenu("WindowsChannelFrequencies"), {411, 650}},
+        {"P.L.L. Database", fromMenu("WindowsPLLdataBase"), {590, 1200}},
+        {"\"N\" Code Converter", fromMenu("WindowsNCodeConverter"), {450, 220}},
+        {"Check for Update",
+         [&] {
+             update = std::make_shared<UpDateWin>(browser, messages);
+             shell->host().showShared(update);
+             return shell->host().viewOf(*update);
+         },
+         {1000, 1000}},
+    };
+    for (const Largest& window : windows) {
+        SCOPED_TRACE(window.title);
+        FormWindow* view = window.open();
+        ASSERT_NE(view, nullptr) << "the window opens";
+        ASSERT_EQ(view->windowTitle(), QString::fromUtf8(window.title));
         ASSERT_TRUE(vantrel::testing::waitExposed(view));
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == view; }, 10000)) << "the window has the keyboard";
         const QSize normal = view->size();
         const QSize opened = view->content()->size();
         const int bar = view->menuBarWidget()->height();
-        // The form at its largest, or as large as the maximised window allows.
+        // The form at its largest, or as large as the window allows.
         const auto atLargest = [&] {
             const QSize room(view->width(), view->height() - bar);
             const QSize form(view->form().width(), view->form().height());
-            return view->isMaximized() && form == largest[i].form.boundedTo(room) && view->content()->size() == form;
+            return vantrel::testing::inSizedState(view, road) && form == window.form.boundedTo(room) &&
+                   view->content()->size() == form;
         };
 
-        vantrel::testing::pressMaximise(view);
-        EXPECT_TRUE(waitFor(atLargest)) << "the form at " << ::testing::PrintToString(view->content()->size())
-                                        << " in a window of " << ::testing::PrintToString(view->size());
+        ASSERT_TRUE(vantrel::testing::pressSizing(view, road));
+        EXPECT_TRUE(waitFor(atLargest, 10000)) << "the form at " << ::testing::PrintToString(view->content()->size())
+                                               << " in a window of " << ::testing::PrintToString(view->size());
         // A frame in the new state reaches the compositor: one of a size it
         // refuses ends the process here.
         view->update();
         vantrel::testing::pump(300);
 
-        vantrel::testing::pressMaximise(view);
-        EXPECT_TRUE(waitFor([&] { return !view->isMaximized() && view->size() == normal; }))
+        ASSERT_TRUE(vantrel::testing::pressSizing(view, road));
+        EXPECT_TRUE(waitFor(
+            [&] { return !view->isMaximized() && !view->isFullScreen() && view->size() == normal; }, 10000))
             << "a window of " << ::testing::PrintToString(view->size());
+        vantrel::testing::pump(300);
+        EXPECT_EQ(view->size(), normal);
         EXPECT_EQ(view->content()->size(), opened);
         EXPECT_EQ(QSize(view->form().width(), view->form().height()), opened);
     }

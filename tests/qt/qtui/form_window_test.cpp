@@ -2,6 +2,7 @@
 // in creation order, failures in handlers reported once, geometry following
 // the lock flags, the menu bar, pages and hidden parents, showing and closing.
 #include "qt/qtui/binder_fixture.h"
+#include "qtui/maximise_guard.h"
 #include "qtui/form_widgets.h"
 #include "support/child_test.h"
 #include "support/qt_printers.h"
@@ -176,9 +177,15 @@ TEST_F(Binder, WindowKeepsWithinTheDesignLimits)
     build({row(Kind::ListBox, "List", 10, 10, 100, 100, "H", {})}, windowDesign(300, 200));
     showView();
     EXPECT_EQ(view->minimumSize(), QSize(300, 200));
-    EXPECT_EQ(view->maximumSize(), QSize(400, 300));
+    // Where the compositor sets a maximised window's size, the window states
+    // no largest size to it and keeps to its limit itself.
+    if (!compositorDecides() || !titleBarDrawnByQt(*view->windowHandle())) {
+        EXPECT_EQ(view->maximumSize(), QSize(400, 300));
+    }
     view->resize(1000, 1000);
     ASSERT_TRUE(waitFor([&] { return view->content()->size() == QSize(400, 300); }));
+    EXPECT_TRUE(waitFor([&] { return view->size() == QSize(400, 300); }))
+        << "a window of " << ::testing::PrintToString(view->size());
     EXPECT_EQ(form->width(), 400);
     EXPECT_EQ(form->height(), 300);
     EXPECT_EQ(view->widget("List")->geometry(), QRect(10, 10, 200, 200));

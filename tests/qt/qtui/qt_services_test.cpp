@@ -1,11 +1,13 @@
 // The Qt message box and browser services.
 #include "support/fake_messages.h"
+#include "qtui/maximise_guard.h"
 #include "qtui/qt_services.h"
 #include "support/child_test.h"
 #include "support/gui_input.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -238,47 +241,82 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CoveredBox,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The box keeps to its size, and where Qt draws the title bar (weston) it
-// offers maximise too. The compositor then sets the size, and a size it
-// refuses ends the process: the box is maximised in a process of its own.
+// offers maximise too, and the compositor's keys maximise it or make it full
+// screen. The compositor then sets the size, and a size it refuses ends the
+// process: the box is maximised in a process of its own, once for each road.
 constexpr const char* kMaximiseBoxVariable = "VANTREL_TEST_MAXIMISE_BOX";
 
-TEST(MessageBox, MaximisedLeavesTheProgramRunning)
+const testing::SizingRoad kRoads[] = {testing::SizingRoad::TitleBar, testing::SizingRoad::CompositorMaximiseKey,
+                                      testing::SizingRoad::CompositorFullScreenKey};
+
+class MaximisedBox : public ::testing::TestWithParam<testing::SizingRoad> {};
+
+TEST_P(MaximisedBox, LeavesTheProgramRunningAndComesBackAtItsSize)
 {
+    if (const std::string missing = testing::roadMissing(GetParam()); !missing.empty())
+        GTEST_SKIP() << missing;
     QProcessEnvironment handOver;
-    handOver.insert(QString::fromLatin1(kMaximiseBoxVariable), QStringLiteral("1"));
+    handOver.insert(QString::fromLatin1(kMaximiseBoxVariable), QString::fromLatin1(testing::roadName(GetParam())));
     testing::ChildTest child("MessageBox.DISABLED_MaximisedAndBack", handOver);
     ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
     EXPECT_TRUE(child.passed()) << child.output().toStdString();
 }
 
+INSTANTIATE_TEST_SUITE_P(Roads, MaximisedBox, ::testing::ValuesIn(kRoads),
+                         [](const auto& info) { return std::string(testing::roadName(info.param)); });
+
 TEST(MessageBox, DISABLED_MaximisedAndBack)
 {
-    if (testing::fromParent(kMaximiseBoxVariable).isEmpty())
-        GTEST_SKIP() << "runs as the child of MessageBox.MaximisedLeavesTheProgramRunning";
+    const QString roadName = testing::fromParent(kMaximiseBoxVariable);
+    const auto* chosen = std::find_if(std::begin(kRoads), std::end(kRoads),
+                                      [&](testing::SizingRoad road) { return roadName == testing::roadName(road); });
+    if (chosen == std::end(kRoads))
+        GTEST_SKIP() << "runs as the child of Roads/MaximisedBox.LeavesTheProgramRunningAndComesBackAtItsSize";
+    const testing::SizingRoad road = *chosen;
     QObject steps;
-    QSize fixed;
-    bool maximised = false, back = false;
+    QSize fixed, sizedSize, afterLayout;
+    bool sized = false, keptSize = false, back = false;
     QTimer::singleShot(0, &steps, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(testing::waitExposed(box));
+        // The compositor's keys act on the window that has its keyboard.
+        ASSERT_TRUE(testing::waitFor([&] { return QApplication::activeWindow() == box; }, 10000));
         fixed = box->size();
-        testing::pressMaximise(box);
-        maximised = testing::waitFor([&] { return box->isMaximized(); });
+        ASSERT_TRUE(testing::pressSizing(box, road));
+        sized = testing::waitFor([&] { return testing::inSizedState(box, road); }, 10000);
+        testing::pump(100);
+        sizedSize = box->size();
+        // A layout request while the compositor sets the size: the box
+        // would state its own size as its limits, and Qt shrink it to them.
+        box->layout()->invalidate();
         // A frame drawn in the new state reaches the compositor.
         box->update();
         testing::pump(300);
-        testing::pressMaximise(box);
-        back = testing::waitFor([&] { return !box->isMaximized() && box->size() == fixed; });
+        afterLayout = box->size();
+        keptSize = testing::inSizedState(box, road) && afterLayout == sizedSize;
+        ASSERT_TRUE(testing::pressSizing(box, road));
+        back = testing::waitFor([&] { return !box->isMaximized() && !box->isFullScreen() && box->size() == fixed; },
+                                10000);
         testing::pump(300);
         EXPECT_EQ(box->minimumSize(), fixed);
-        EXPECT_EQ(box->maximumSize(), fixed);
+        if (titleBarDrawnByQt(*box->windowHandle())) {
+            // It states no largest size to the compositor there, and keeps
+            // to its size itself.
+            box->windowHandle()->resize(fixed + QSize(60, 40));
+            EXPECT_TRUE(testing::waitFor([&] { return box->size() == fixed; }))
+                << "a box of " << ::testing::PrintToString(box->size());
+        } else {
+            EXPECT_EQ(box->maximumSize(), fixed);
+        }
         box->buttons().first()->click();
     });
     QtMessageService service;
     service.show("Update check failed, could not connect to host.");
-    EXPECT_TRUE(maximised);
+    EXPECT_TRUE(sized);
+    EXPECT_TRUE(keptSize) << "a box of " << ::testing::PrintToString(sizedSize) << " is now "
+                          << ::testing::PrintToString(afterLayout);
     EXPECT_TRUE(back) << "a box of " << ::testing::PrintToString(fixed);
 }
 
