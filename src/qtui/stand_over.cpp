@@ -1,6 +1,7 @@
 #include "qtui/stand_over.h"
 
 #include "qtui/app_filter.h"
+#include "qtui/maximise_guard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -192,12 +193,18 @@ private:
 
     // A window the dialog blocks kept the keyboard although the dialog asked
     // for it back. A desktop that keeps a dialog above its window (GNOME,
-    // KDE) grants it; one that brought the window over the dialog (sway)
-    // only marks the dialog, and a new mapping brings it in front.
+    // KDE) mostly grants it; one that brought the window over the dialog
+    // (sway) only marks the dialog, and a new mapping brings it in front.
+    // A compositor that leaves the title bars to Qt (GNOME, weston) keeps
+    // the dialog above its window even where it refuses the keyboard (after
+    // a drag or a quick click): a new mapping there would only move the
+    // dialog away from where the user put it.
     void backInFront()
     {
         if (!dialog_.isVisible() || QApplication::activeModalWidget() != &dialog_ ||
             !QApplication::activeWindow() || QApplication::activeWindow() == &dialog_)
+            return;
+        if (dialog_.windowHandle() && titleBarDrawnByQt(*dialog_.windowHandle()))
             return;
         if (QWidget* window = over_ ? over_.data() : ShownWindows::instance().latest(&dialog_))
             remap(window);

@@ -164,10 +164,15 @@ TEST(MessageBox, OutlivesTheWindowThatAskedAndMovesOverTheNextWindow)
 // that keeps the box above its window grants the box the keyboard back, and
 // the box stays where it is; where the desktop refuses (sway only marks it),
 // a new mapping of the box brings it in front of the window that came over
-// it.
+// it. A compositor that leaves the title bars to Qt (GNOME, weston) keeps
+// the box above its window even when it refuses the box the keyboard (after
+// a drag or a quick click): a new mapping there only moves the box away from
+// where the user put it.
+enum class Refusal { None, Refused, RefusedByACompositorThatKeepsTheBoxAbove };
+
 struct CoveredCase {
     const char* name;
-    bool refusesKeyboard;
+    Refusal refusal;
     int newMappings;
 };
 
@@ -192,12 +197,14 @@ protected:
 TEST_P(CoveredBox, ComesBackInFrontOfAWindowItBlocksThatTookTheKeyboard)
 {
     const CoveredCase& c = GetParam();
-    if (c.refusesKeyboard && testing::compositorDecides())
+    if (c.refusal == Refusal::Refused && testing::compositorDecides())
         GTEST_SKIP() << "which window has the keyboard is the Wayland compositor's to give";
     QWidget over;
     over.setGeometry(100, 100, 400, 300);
     over.show();
     ASSERT_TRUE(testing::waitFor([&] { return QApplication::activeWindow() == &over; }));
+    if (c.refusal == Refusal::RefusedByACompositorThatKeepsTheBoxAbove && !titleBarDrawnByQt(*over.windowHandle()))
+        GTEST_SKIP() << "needs a Wayland compositor that leaves the title bars to Qt (the test command's weston run)";
     QObject steps;
     ShowCounter counter;
     QPointer<QMessageBox> box;
@@ -210,10 +217,18 @@ TEST_P(CoveredBox, ComesBackInFrontOfAWindowItBlocksThatTookTheKeyboard)
             return;
         poll->stop();
         box->installEventFilter(&counter);
-        if (c.refusesKeyboard)
+        switch (c.refusal) {
+        case Refusal::None: over.activateWindow(); break; // the platform hands the keyboard to the window under the box
+        case Refusal::Refused:
             box->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus);
-        // The platform hands the keyboard to the window under the box.
-        over.activateWindow();
+            over.activateWindow();
+            break;
+        case Refusal::RefusedByACompositorThatKeepsTheBoxAbove:
+            // The compositor gave the window the keyboard; it grants the box
+            // none (weston has no way to ask).
+            QApplication::setActiveWindow(&over);
+            break;
+        }
         QTimer::singleShot(1000, &steps, [&] {
             if (!box)
                 return;
@@ -230,15 +245,18 @@ TEST_P(CoveredBox, ComesBackInFrontOfAWindowItBlocksThatTookTheKeyboard)
     EXPECT_EQ(mappings, c.newMappings);
     EXPECT_TRUE(overIt);
     EXPECT_TRUE(shown);
-    if (!c.refusesKeyboard) {
+    if (c.refusal == Refusal::None) {
         EXPECT_TRUE(keyboard) << "the box did not get the keyboard back";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, CoveredBox,
-                         ::testing::Values(CoveredCase{"keyboard_granted", false, 0},
-                                           CoveredCase{"keyboard_refused", true, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, CoveredBox,
+    ::testing::Values(CoveredCase{"keyboard_granted", Refusal::None, 0},
+                      CoveredCase{"keyboard_refused", Refusal::Refused, 1},
+                      CoveredCase{"keyboard_refused_by_a_compositor_that_keeps_the_box_above",
+                                  Refusal::RefusedByACompositorThatKeepsTheBoxAbove, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The box keeps to its size, and where Qt draws the title bar (weston) it
 // offers maximise too, and the compositor's keys maximise it or make it full
