@@ -130,8 +130,9 @@ protected:
         const QEvent::Type type = event->type();
         if (watched == &dialog_) {
             // Hidden by anything but a move, the dialog is over: nothing
-            // may wait on a dialog no one can see.
-            if (type == QEvent::Hide && !moving_)
+            // may wait on a dialog no one can see. A minimised dialog hears
+            // a Hide too, but is still shown: it comes back.
+            if (type == QEvent::Hide && !moving_ && !dialog_.isVisible())
                 loop_.quit();
             return false;
         }
@@ -141,16 +142,26 @@ protected:
             return false;
         auto* w = static_cast<QWidget*>(watched);
         if (w == over_ && type == QEvent::Hide) {
+            // Minimised, the window is still there, and a window manager
+            // takes the dialog along with it.
+            if (w->isVisible())
+                return false;
             // At once: under Wayland the windows attached to a window are
             // closed with it, and the window may go before the event loop
             // runs again.
             attach(nullptr);
             QTimer::singleShot(0, this, [this] { moveOn(); });
+        } else if (type == QEvent::Show && w == over_) {
+            // Back from being minimised: the dialog comes back with it.
+            bringBack();
         } else if (type == QEvent::Show && !over_ && w != &dialog_ && ShownWindows::instance().mayStandOver(w)) {
             // Once its native window is mapped, which follows the event.
             QTimer::singleShot(0, this, [this] { moveOn(); });
         } else if (type == QEvent::WindowActivate && w != &dialog_ && w->isWindow() &&
                    QApplication::activeModalWidget() == &dialog_) {
+            // A minimised dialog comes back over a window it blocks that the
+            // user brings up.
+            bringBack();
             // Asked for while the click that did it is fresh: GNOME grants
             // the keyboard only for the input that is still going on.
             QTimer::singleShot(0, this, [this] {
@@ -189,6 +200,18 @@ private:
         if (QWidget* next = ShownWindows::instance().latest(&dialog_))
             remap(next);
         // Without one, over the next window the program shows.
+    }
+
+    // Out of its minimised state, where the user or a window manager left it.
+    void bringBack()
+    {
+        if (!(dialog_.windowState() & Qt::WindowMinimized) || !dialog_.isVisible())
+            return;
+        // Raising and activating leave a minimised window minimised under
+        // some window managers (Openbox).
+        dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
+        dialog_.raise();
+        dialog_.activateWindow();
     }
 
     // A window the dialog blocks kept the keyboard although the dialog asked

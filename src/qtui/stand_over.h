@@ -44,7 +44,11 @@ enum class Placing {
 // shows. When a window it blocks keeps the keyboard (a compositor that
 // brings a clicked window over its dialogs), it comes back in front. Each
 // move leaves it in front with the keyboard. The dialog is never left
-// hidden: only an answer or the application's end ends it.
+// hidden: only an answer or the application's end ends it. Minimised, by
+// itself or with its window, it stays open and comes back when that window
+// or another one it blocks comes up. Where the compositor keeps a dialog
+// above its window (it leaves the title bars to Qt), the dialog moves only
+// when its window goes.
 int runOver(QDialog& dialog, QWidget* over, Placing placing);
 
 } // namespace vantrel

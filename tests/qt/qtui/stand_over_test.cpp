@@ -1,0 +1,101 @@
+// Where dialogs and boxes stand: a dialog that is minimised (with its
+// window, as window managers do with a transient, or by itself) stays open,
+// comes back with its window and gives its answer.
+#include "qtui/stand_over.h"
+#include "support/gui_input.h"
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace vantrel {
+namespace {
+
+using testing::waitFor;
+
+// ---- Minimised -------------------------------------------------------------------------------
+// Minimising sends a window's widgets a Hide while the window is still
+// shown. A dialog ends only when it is answered.
+
+struct MinimiseCase {
+    const char* name;
+    // Minimises the dialog, or the window with the dialog.
+    std::function<void(QWidget& window, QDialog& dialog)> minimise;
+    // Brings the window up again, as the user does.
+    std::function<void(QWidget& window)> bringUp;
+};
+
+void PrintTo(const MinimiseCase& c, std::ostream* os) { *os << c.name; }
+
+class MinimisedDialog : public ::testing::TestWithParam<MinimiseCase> {};
+
+TEST_P(MinimisedDialog, StaysOpenComesBackWithItsWindowAndAnswers)
+{
+    const MinimiseCase& c = GetParam();
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    window.show();
+    ASSERT_TRUE(testing::waitExposed(&window));
+    QDialog dialog;
+    dialog.resize(200, 100);
+    QObject steps;
+    bool openWhileMinimised = false, back = false, overIt = false, modal = false;
+    auto* poll = new QTimer(&steps);
+    QObject::connect(poll, &QTimer::timeout, &steps, [&, poll] {
+        if (!dialog.isVisible() || !dialog.windowHandle() || !dialog.windowHandle()->isExposed())
+            return;
+        poll->stop();
+        c.minimise(window, dialog);
+        // Long enough for anything that ends the dialog on its Hide to have done so.
+        QTimer::singleShot(300, &steps, [&] {
+            openWhileMinimised = dialog.isVisible();
+            c.bringUp(window);
+            back = waitFor([&] { return !dialog.isMinimized() && dialog.isVisible(); });
+            overIt = dialog.windowHandle() && dialog.windowHandle()->transientParent() == window.windowHandle();
+            modal = QApplication::activeModalWidget() == &dialog;
+            dialog.accept();
+        });
+    });
+    poll->start(10);
+
+    const int answer = runOver(dialog, &window, Placing::ByQt);
+    EXPECT_TRUE(openWhileMinimised) << "the dialog ended when it was minimised";
+    EXPECT_TRUE(back) << "the dialog stayed minimised";
+    EXPECT_TRUE(overIt);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(answer, QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Minimised, MinimisedDialog,
+    ::testing::Values(
+        // Window managers (Openbox) minimise a transient dialog with its window.
+        MinimiseCase{"window_with_its_dialog",
+                     [](QWidget& window, QDialog& dialog) {
+                         window.setWindowState(Qt::WindowMinimized);
+                         dialog.setWindowState(Qt::WindowMinimized);
+                     },
+                     [](QWidget& window) {
+                         window.setWindowState(Qt::WindowNoState);
+                         window.show();
+                         QApplication::setActiveWindow(&window);
+                     }},
+        // The dialog's own minimise button; the user then clicks the window
+        // it blocks.
+        MinimiseCase{"dialog_by_itself",
+                     [](QWidget&, QDialog& dialog) { dialog.setWindowState(Qt::WindowMinimized); },
+                     [](QWidget& window) { QApplication::setActiveWindow(&window); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vantrel
