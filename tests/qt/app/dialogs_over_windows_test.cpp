@@ -3,6 +3,7 @@
 // click on the window never buries it), modal, and with the keyboard. A box
 // whose window goes moves over the window that takes its place.
 #include "qt/app/shell_fixture.h"
+#include "support/child_test.h"
 
 #include "update/UpdateSocket.h"
 
@@ -126,7 +127,13 @@ struct DialogCase {
     std::string text;
     // Runs when the dialog is first seen with the keyboard.
     std::function<void(DialogsOverWindows&, QDialog&)> opened = {};
+    // Runs in a process of its own, where the application's start is the
+    // first thing that happens: what the program notes of its windows
+    // before any dialog opens counts only there.
+    bool ownProcess = false;
 };
+
+constexpr const char* kOwnProcessVariable = "VANTREL_TEST_DIALOG_IN_ITS_OWN_PROCESS";
 
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
@@ -135,6 +142,17 @@ class DialogOver : public DialogsOverWindows, public ::testing::WithParamInterfa
 TEST_P(DialogOver, StandsOverTheWindowItActsForModalAndWithTheKeyboard)
 {
     const auto& c = GetParam();
+    if (c.ownProcess && vantrel::testing::fromParent(kOwnProcessVariable).isEmpty()) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        QProcessEnvironment handOver;
+        handOver.insert(QString::fromLatin1(kOwnProcessVariable), QStringLiteral("1"));
+        vantrel::testing::ChildTest child(name.c_str(), handOver);
+        ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+        EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
+        EXPECT_TRUE(child.passed()) << child.output().toStdString();
+        return;
+    }
     c.begin(*this);
     answerWhenOver([this, &c] { return c.over(*this); },
                    [this, &c](QDialog& dialog) {
@@ -208,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                        pressAt(t.splashView()->content(), QPoint(5, 5));
                        settle();
                    },
-                   simulator, "QMessageBox", std::string(kCouldNotConnectText)},
+                   simulator, "QMessageBox", std::string(kCouldNotConnectText), {}, true},
         // The splash's web-site line while no browser can start; the splash's
         // timer hands over to the simulator while the box is open.
         DialogCase{"box_whose_window_hides_as_the_splash_hands_over",

@@ -105,43 +105,84 @@ TEST(MessageBox, ShowsTheTextModallyWithOneButton)
 // A window can go while its message is open (a timer or the update check
 // closes it): the box stays until it is answered. Under Wayland the windows
 // attached to a window are closed with it, so the box lets go of the window
-// as soon as it hides; when no other window shows, it moves over the next
-// one the program shows, with the keyboard. The steps run on timers owned by
-// the test, so none can fire after it, whatever the box does.
-TEST(MessageBox, OutlivesTheWindowThatAskedAndMovesOverTheNextWindow)
+// as soon as it hides; it moves over the window that takes its place, at
+// once when one already shows, else over the next one the program shows,
+// mapped anew (a compositor learns a transient parent only from a new
+// mapping) and with the keyboard. The steps run on timers owned by the
+// test, so none can fire after it, whatever the box does.
+struct NextWindowCase {
+    const char* name;
+    // The next window shows before the asking window goes.
+    bool nextAlreadyShows;
+};
+
+void PrintTo(const NextWindowCase& c, std::ostream* os) { *os << c.name; }
+
+class BoxOutlivingItsWindow : public ::testing::TestWithParam<NextWindowCase> {};
+
+// Counts the times a window is shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+TEST_P(BoxOutlivingItsWindow, StaysAndMovesOverTheNextWindow)
 {
+    const bool nextAlreadyShows = GetParam().nextAlreadyShows;
+    // The offscreen platform still counts a window it hid as the one with
+    // the keyboard, and one shown again there asks for none: the box moved
+    // over a window that already shows has the keyboard only where the
+    // platform says where the keyboard went.
+    const bool tellsFocus = !nextAlreadyShows || QGuiApplication::platformName() != QLatin1String("offscreen");
     auto* asking = new QWidget;
     asking->setGeometry(100, 100, 400, 300);
     asking->show();
     QWidget next;
     next.setGeometry(200, 150, 500, 400);
     QObject steps;
+    ShowCounter counter;
     QPointer<QMessageBox> box;
     bool noParent = false, overAsking = false, appModal = false, detached = false, outlived = false;
     bool overNext = false, modalOverNext = false, keyboard = false;
+    int mappings = 0;
     QTimer::singleShot(0, &steps, [&] {
         box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_FALSE(box.isNull());
         noParent = box->parentWidget() == nullptr;
         overAsking = box->windowHandle() && box->windowHandle()->transientParent() == asking->windowHandle();
         appModal = box->windowModality() == Qt::ApplicationModal;
+        if (nextAlreadyShows) {
+            next.show();
+            testing::waitExposed(&next);
+        }
+        box->installEventFilter(&counter);
         // The window goes as the host lets a view go: hidden, then deleted.
         asking->hide();
         detached = box->windowHandle()->transientParent() == nullptr;
         delete asking;
         QTimer::singleShot(50, &steps, [&] {
             outlived = box && box->isVisible();
-            next.show();
+            if (!nextAlreadyShows)
+                next.show();
             auto* wait = new QTimer(&steps);
             auto tries = std::make_shared<int>(0);
             QObject::connect(wait, &QTimer::timeout, &steps, [&, wait, tries] {
                 const bool over = box && box->windowHandle()->transientParent() == next.windowHandle();
-                if ((!over || QApplication::activeWindow() != box) && ++*tries < 500)
+                if ((!over || (tellsFocus && QApplication::activeWindow() != box)) && ++*tries < 500)
                     return;
                 wait->stop();
                 overNext = over;
                 modalOverNext = box && box->isVisible() && QApplication::activeModalWidget() == box;
                 keyboard = box && QApplication::activeWindow() == box;
+                mappings = counter.shows;
                 if (box)
                     box->buttons().first()->click();
             });
@@ -155,10 +196,18 @@ TEST(MessageBox, OutlivesTheWindowThatAskedAndMovesOverTheNextWindow)
     EXPECT_TRUE(appModal);
     EXPECT_TRUE(detached) << "the box still hangs on the window that went";
     EXPECT_TRUE(outlived) << "the box went with the window";
-    EXPECT_TRUE(overNext) << "the box stays away from the window shown next";
+    EXPECT_TRUE(overNext) << "the box stays away from the next window";
     EXPECT_TRUE(modalOverNext);
-    EXPECT_TRUE(keyboard) << "the box is not the active window";
+    if (tellsFocus) {
+        EXPECT_TRUE(keyboard) << "the box is not the active window";
+    }
+    EXPECT_GE(mappings, 1) << "the box was not mapped anew over the next window";
 }
+
+INSTANTIATE_TEST_SUITE_P(MessageBox, BoxOutlivingItsWindow,
+                         ::testing::Values(NextWindowCase{"next_window_shown_later", false},
+                                           NextWindowCase{"next_window_already_shows", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A window the box blocks takes the keyboard (a click on it): a desktop
 // that keeps the box above its window grants the box the keyboard back, and
@@ -179,20 +228,6 @@ struct CoveredCase {
 void PrintTo(const CoveredCase& c, std::ostream* os) { *os << c.name; }
 
 class CoveredBox : public ::testing::TestWithParam<CoveredCase> {};
-
-// Counts the times a window is shown.
-class ShowCounter : public QObject {
-public:
-    int shows = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return false;
-    }
-};
 
 TEST_P(CoveredBox, ComesBackInFrontOfAWindowItBlocksThatTookTheKeyboard)
 {

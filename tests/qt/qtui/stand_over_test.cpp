@@ -1,6 +1,7 @@
-// Where dialogs and boxes stand: a dialog that is minimised (with its
-// window, as window managers do with a transient, or by itself) stays open,
-// comes back with its window and gives its answer.
+// Where dialogs and boxes stand: the window a box stands over when no window
+// is active, and a dialog that is minimised (with its window, as window
+// managers do with a transient, or by itself) stays open, comes back with
+// its window and gives its answer.
 #include "qtui/stand_over.h"
 #include "support/gui_input.h"
 #include "support/qt_printers.h"
@@ -22,6 +23,58 @@ namespace vantrel {
 namespace {
 
 using testing::waitFor;
+
+// ---- The window to stand over ------------------------------------------------------------------
+
+// Some desktops activate no window that a timer shows: a box then stands
+// over the window the program last showed or the user last made active,
+// that still shows and is not minimised. The steps run in order, each
+// ending with no window active.
+struct StandStep {
+    const char* name;
+    std::function<void(QWidget& a, QWidget& b)> action;
+    const char* expected;
+    // A Wayland compositor tells a client nothing of minimising: its next
+    // configure takes the window's minimised state away again.
+    bool minimises = false;
+};
+
+TEST(WindowToStandOver, IsTheLastShownOrActivatedWindowThatStillShows)
+{
+    watchShownWindows();
+    QWidget a;
+    a.setWindowTitle("a");
+    a.setGeometry(100, 100, 300, 200);
+    QWidget b;
+    b.setWindowTitle("b");
+    b.setGeometry(200, 150, 300, 200);
+    const StandStep steps[] = {
+        {"show a, then b", [](QWidget& a, QWidget& b) {
+             a.show();
+             b.show();
+             ASSERT_TRUE(testing::waitExposed(&a) && testing::waitExposed(&b));
+             // The platform's own activation of the window shown last.
+             waitFor([&] { return QApplication::activeWindow() == &b; }, 1000);
+         },
+         "b"},
+        {"minimise b", [](QWidget&, QWidget& b) { b.setWindowState(Qt::WindowMinimized); }, "a", true},
+        {"restore b, then activate a", [](QWidget& a, QWidget& b) {
+             b.setWindowState(Qt::WindowNoState);
+             b.show();
+             QApplication::setActiveWindow(&a);
+         },
+         "a"},
+    };
+    for (const StandStep& step : steps) {
+        if (step.minimises && testing::compositorDecides())
+            continue;
+        step.action(a, b);
+        testing::pump(100);
+        QApplication::setActiveWindow(nullptr);
+        QWidget* over = windowToStandOver();
+        EXPECT_EQ(over ? over->windowTitle().toStdString() : std::string("none"), step.expected) << step.name;
+    }
+}
 
 // ---- Minimised -------------------------------------------------------------------------------
 // Minimising sends a window's widgets a Hide while the window is still
