@@ -136,6 +136,12 @@ protected:
                 loop_.quit();
             return false;
         }
+        if (type == QEvent::Expose && placeWhenExposed_ && over_ && watched == over_->windowHandle() &&
+            over_->windowHandle()->isExposed()) {
+            placeWhenExposed_ = false;
+            place();
+            return false;
+        }
         if (type != QEvent::Hide && type != QEvent::Show && type != QEvent::WindowActivate)
             return false;
         if (!watched->isWidgetType())
@@ -197,8 +203,14 @@ private:
     {
         if (over_ || !dialog_.isVisible())
             return;
-        if (QWidget* next = ShownWindows::instance().latest(&dialog_))
+        if (QWidget* next = ShownWindows::instance().latest(&dialog_)) {
             remap(next);
+            // A window manager places a window it has not shown yet (the
+            // simulator the splash hands over to) elsewhere than the program
+            // asked: the dialog is placed over it again once it shows.
+            const QWindow* native = next->windowHandle();
+            placeWhenExposed_ = !native || !native->isExposed();
+        }
         // Without one, over the next window the program shows.
     }
 
@@ -259,6 +271,7 @@ private:
     QEventLoop& loop_;
     QPointer<QWidget> over_;
     QTimer covered_;
+    bool placeWhenExposed_ = false;
     bool moving_ = false;
 };
 
