@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks what only a real window manager or compositor shows, in two halves:
 # scripts/wm-check.sh runs both, scripts/wm-check.sh x11 or
-# scripts/wm-check.sh wayland one of them. It is not part of scripts/test.sh.
+# scripts/wm-check.sh wayland one of them; the Wayland half has two parts,
+# scripts/wm-check.sh sway or scripts/wm-check.sh weston runs one of them.
+# It is not part of scripts/test.sh.
 #
 # The X11 half: window stacking, content sizes and size limits, minimised
 # windows that their commands bring back, the print dialog coming back with
@@ -11,27 +13,39 @@
 # is unset), openbox, xdotool, x11-utils, imagemagick and iproute2
 # (apt-get install xvfb openbox xdotool x11-utils imagemagick iproute2).
 #
-# The Wayland half runs the application as a native Wayland client under a
-# headless sway, with floating windows as on a desktop, and reads
-# screenshots: each menu opened from each window's bar shows on that window;
-# Return in the open version list of the update window presses no button;
-# after a raise that the compositor refuses (About only marked urgent),
-# Ctrl+P in the focused simulator opens the print dialog, which stays over
-# the simulator after a click on it; a box over the splash stands over the
-# simulator once the splash has handed over to it. It needs sway,
-# grim, wtype, qt6-wayland, imagemagick and iproute2 (apt-get install sway
-# grim wtype qt6-wayland imagemagick iproute2); where one is missing, its
-# checks print SKIP. sway refuses to run as root: run by root, sway and the
-# application run as nobody (setpriv), with a private runtime folder.
+# The Wayland half runs the application as a native Wayland client and reads
+# screenshots. Under a headless sway, with floating windows as on a desktop:
+# each menu opened from each window's bar shows on that window; Return in
+# the open version list of the update window presses no button; after a
+# raise that the compositor refuses (About only marked urgent), Ctrl+P in the
+# focused simulator opens the print dialog, which stays over the simulator
+# after a click on it; a box over the splash stands over the simulator once
+# the splash has handed over to it. It needs sway, grim, wtype, qt6-wayland,
+# imagemagick and iproute2 (apt-get install sway grim wtype qt6-wayland
+# imagemagick iproute2). sway refuses to run as root: run by root, sway and
+# the application run as nobody (setpriv), with a private runtime folder.
+# Under weston on a virtual X screen of its own (a compositor that keeps a
+# dialog above its window and leaves the title bars to Qt), driven through
+# that X server, with the windows' places from weston's debug scene graph:
+# the print dialog, dragged over the simulator's edge, keeps its place on
+# top after quick, 30 ms and 200 ms clicks on the simulator, a click on
+# About (another window it blocks) and a drag of the simulator, and Escape
+# closes it; weston's maximise key (Super+Shift+M) on each window (the
+# terms window, the update window, the simulator, the chart, the database,
+# the converter, About and a message box) fills the screen with the program
+# still running, and pressed again brings the window back as it was. It
+# needs weston, xvfb, xdotool, qt6-wayland, imagemagick and iproute2
+# (apt-get install weston xvfb xdotool qt6-wayland imagemagick iproute2).
+# Where a part's programs are missing, its checks print SKIP.
 #
-# Both build the application in build-wmcheck with the update list at
-# http://www.localhost/vantrel/vantrelupdates.txt and run it together with
+# Each part builds the application in build-wmcheck with the update list at
+# http://www.localhost/vantrel/vantrelupdates.txt and runs it together with
 # a server for that list in a network namespace of their own (unshare -n, or
 # unshare -rn without the right to the first), where no other program can
 # answer the application or reach the server. Where no such namespace can be
 # made, every check that needs the server is skipped. The browser is a
 # stand-in that notes each address it is asked to open, or none at all where
-# a check wants the box that says so. Everything a half writes stays in one
+# a check wants the box that says so. Everything a part writes stays in one
 # temporary folder (screenshots, logs), named at the end and left for a look.
 # A check that cannot run says SKIP or FAIL with the reason; none is left
 # out without a word.
@@ -40,21 +54,30 @@ self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$0")/.."
 
 half=${1:-both}
+name_of() {
+  case $1 in
+  x11) echo "the X11 half" ;;
+  sway) echo "the Wayland half under sway" ;;
+  weston) echo "the Wayland half under weston" ;;
+  esac
+}
 case "$half" in
-x11 | wayland) ;;
-both)
-  # Each half in a process of its own, with its own folder and cleanup: a
-  # half that stops early leaves the other to run.
+x11 | sway | weston) ;;
+both | wayland)
+  # Each part in a process of its own, with its own folder and cleanup: a
+  # part that stops early leaves the others to run.
+  parts=(x11 sway weston)
+  [ "$half" = wayland ] && parts=(sway weston)
   result=0
   summary=()
-  for one in x11 wayland; do
-    echo "wm-check: the $one half"
+  for one in "${parts[@]}"; do
+    echo "wm-check: $(name_of "$one")"
     status=0
     bash "$self" "$one" || status=$?
     case $status in
-    0) summary+=("the $one half passed") ;;
-    2) summary+=("the $one half could not run") ;;
-    *) summary+=("the $one half FAILED") ;;
+    0) summary+=("$(name_of "$one") passed") ;;
+    2) summary+=("$(name_of "$one") could not run") ;;
+    *) summary+=("$(name_of "$one") FAILED") ;;
     esac
     ((status == 0)) || result=1
     echo
@@ -63,13 +86,13 @@ both)
   exit "$result"
   ;;
 *)
-  echo "usage: $0 [x11|wayland]" >&2
+  echo "usage: $0 [x11|wayland|sway|weston]" >&2
   exit 2
   ;;
 esac
 
-# The groups of checks of this half, in order, as "key:what they check". A
-# half that cannot go on says SKIP for each group it leaves out.
+# The groups of checks of this part, in order, as "key:what they check". A
+# part that cannot go on says SKIP for each group it leaves out.
 case "$half" in
 x11)
   groups=(
@@ -84,7 +107,7 @@ x11)
     "quit:Quit, and the list server's answers"
   )
   ;;
-wayland)
+sway)
   groups=(
     "terms:under sway, each menu from the terms window's bar, and the keyboard focus reaching Agree"
     "simulator:under sway, each menu from the simulator's bar"
@@ -92,6 +115,14 @@ wayland)
     "print:under sway, About's menus, Ctrl+P after a refused raise opening the print dialog over the simulator, and a click on the simulator leaving it there"
     "windows:under sway, each menu from the bars of the database, the chart and the converter, and Quit"
     "splash:under sway, the splash's web-site line opening a box that stands over the simulator after the hand-over, and Quit"
+  )
+  ;;
+weston)
+  groups=(
+    "terms:under weston, Super+Shift+M on the terms window"
+    "update:under weston, Super+Shift+M on the update window"
+    "print:under weston, the print dialog keeping its place on top when the simulator or another window it blocks is clicked, or the simulator dragged, and Escape closing it"
+    "maximise:under weston, Super+Shift+M on the simulator, the chart, the database, the converter, About and a message box"
   )
   ;;
 esac
@@ -111,13 +142,13 @@ left_out() {
   ((under_way < 0)) || echo "SKIP  the rest of ${groups[$under_way]#*:} ($1)"
   for ((i = under_way + 1; i < ${#groups[@]}; i++)); do echo "SKIP  ${groups[$i]#*:} ($1)"; done
 }
-# Set where the half ends as meant; any other end is reported at exit.
+# Set where the part ends as meant; any other end is reported at exit.
 finished=0
 failed_at=
 set -E
 trap 'failed_at="line $LINENO: $BASH_COMMAND"' ERR
 
-# The programs a half cannot do without: where one is missing it says which
+# The programs a part cannot do without: where one is missing it says which
 # checks that leaves out, and that is no failure of the application.
 missing=()
 need() { local tool; for tool; do command -v "$tool" >/dev/null || missing+=("$tool"); done; }
@@ -127,20 +158,24 @@ x11)
   [ -n "${DISPLAY:-}" ] || need Xvfb
   install="apt-get install xvfb openbox xdotool x11-utils imagemagick iproute2"
   ;;
-wayland)
+sway)
   need sway swaymsg grim wtype convert compare python3
   install="apt-get install sway grim wtype qt6-wayland imagemagick iproute2"
+  ;;
+weston)
+  need weston weston-debug Xvfb xdotool import convert compare python3
+  install="apt-get install weston xvfb xdotool qt6-wayland imagemagick iproute2"
   ;;
 esac
 if [ "$half" != x11 ]; then
   compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null || missing+=("qt6-wayland")
 fi
-if [ "$half" = wayland ] && [ "$(id -u)" = 0 ] && { ! command -v setpriv >/dev/null || ! getent passwd 65534 >/dev/null; }; then
+if [ "$half" = sway ] && [ "$(id -u)" = 0 ] && { ! command -v setpriv >/dev/null || ! getent passwd 65534 >/dev/null; }; then
   missing+=("setpriv and a user 65534 to run sway as (sway refuses root)")
 fi
 if ((${#missing[@]})); then
   left_out "needs ${missing[*]}: $install"
-  echo "wm-check: the $half half did not run"
+  echo "wm-check: $(name_of "$half") did not run"
   exit 2
 fi
 
@@ -171,7 +206,7 @@ stop() {
   finished=1
   exit 1
 }
-# The end of a half that ran.
+# The end of a part that ran.
 finish() {
   echo "wm-check: $failures failure(s)"
   finished=1
@@ -267,7 +302,7 @@ await_gone() {
   return 1
 }
 
-# Screenshots and their parts, by name, in one folder of the half.
+# Screenshots and their parts, by name, in one folder of the part.
 shots=$work/shots
 [ "$half" = x11 ] && shots=$work
 pixels_apart() { compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1 || true; }
@@ -281,7 +316,7 @@ alike() {
 differ() { local apart; apart=$(pixels_apart "$1" "$2"); [[ $apart =~ ^[0-9]+$ ]] && ((apart > $3)); }
 slug() { tr -cs 'A-Za-z0-9' '-' <<<"$1" | tr 'A-Z' 'a-z' | sed 's/^-//; s/-$//'; }
 
-if [ "$half" = wayland ]; then
+if [ "$half" = sway ]; then
   # sway and the application run as one user who is not root, and that user
   # needs the folders it reads and writes: its runtime folder (0700, sway's
   # sockets), a home, the preferences, the screenshots and the browser's log.
@@ -689,6 +724,354 @@ print(sum(1 for line in sys.stdin
   for i in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
   check "Quit ends the application again" "! kill -0 $app 2>/dev/null"
   echo "wm-check: the screenshots are in $work/shots"
+  finish
+fi
+
+if [ "$half" = weston ]; then
+  # weston draws into a window on a virtual X screen of its own and takes
+  # its input from that X server: xdotool there clicks and types into
+  # weston, and import there takes the screen as weston shows it. The
+  # application is weston's Wayland client and sees no X server.
+  mkdir -p "$work/run" "$work/home" "$work/config"
+  chmod 0700 "$work/run"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for i in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || stop "Xvfb starts for weston (see $work/xvfb.log)"
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+  export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
+  # No panel, so that a maximised window covers the whole screen, and a
+  # background of one colour that no window of the program has: where it
+  # shows, no window covers the screen.
+  background=406080
+  printf '[shell]\npanel-position=none\nbackground-color=0xff%s\n' "$background" >"$work/weston.ini"
+  # --debug opens weston's debug stream, whose scene graph names each window
+  # with its place and stacking: weston tells its clients nothing of them.
+  weston --config="$work/weston.ini" --backend=x11-backend.so --socket=wm-check --idle-time=0 \
+    --width=1600 --height=1000 --debug >"$work/weston.log" 2>&1 &
+  pids+=($!)
+  export WAYLAND_DISPLAY=wm-check
+  for i in $(seq 1 100); do
+    [ -S "$work/run/wm-check" ] && weston-debug scene-graph 2>/dev/null | grep -q 'background for output' && break
+    sleep 0.1
+  done
+  weston-debug scene-graph 2>/dev/null | grep -q 'background for output' ||
+    stop "weston starts on Xvfb with its desktop (see $work/weston.log)"
+
+  # The program's windows as weston stacks them, the top one first: surface
+  # id, x, y, width and height (with the title bar and frame, which Qt
+  # draws), title; one a line, tab-separated.
+  wx_views() {
+    { weston-debug scene-graph 2>/dev/null || true; } | awk -v q="'" '
+      /role xdg_toplevel/ && index($0, "top-level window " q) && index($0, q " of vantrel,") {
+        id = $0; sub(/.*surface ID /, "", id); sub(/,.*/, "", id)
+        title = substr($0, index($0, "top-level window " q) + 18)
+        title = substr(title, 1, index(title, q " of vantrel,") - 1)
+        want = 1
+        next
+      }
+      want && /position:/ {
+        gsub(/[(),]/, " ")
+        print id "\t" $2 "\t" $3 "\t" $5 - $2 "\t" $6 - $3 "\t" title
+        want = 0
+      }'
+  }
+  wx_window() { wx_views | awk -F'\t' -v t="$1" '$6 == t {print $1; exit}'; }
+  # x y width height of the window titled $1.
+  wx_rect() { wx_views | awk -F'\t' -v t="$1" '$6 == t {print $2, $3, $4, $5; exit}'; }
+  # True when the window titled $1 is stacked above the one titled $2.
+  wx_above() { wx_views | awk -F'\t' -v a="$1" -v b="$2" '$6 == a && !seen {ok = 1} $6 == b {seen = 1} END {exit !ok}'; }
+  wx_titles() { wx_views | cut -f6 | paste -sd, -; }
+  # Up to 3 s for the windows that closed to fade out: weston keeps showing
+  # a closed window for a moment, a view of no surface.
+  wx_faded() {
+    local i
+    for i in $(seq 1 30); do
+      weston-debug scene-graph 2>/dev/null | grep -q 'role xdg_toplevel, PID 0,' || return 0
+      sleep 0.1
+    done
+    return 1
+  }
+  # Qt's title bar and frame around a window's content.
+  frame_left=3 frame_top=30
+  screen="0 0 1600 1000"
+  shot() { import -window root "$shots/$1.png"; }
+  # cut_shot SHOT OUT WxH+X+Y: a part of a screenshot.
+  cut_shot() { convert "$shots/$1.png" -crop "$3" +repage "$shots/$2.png"; }
+  # Where two screenshots differ, for the reader.
+  changes() {
+    local apart
+    apart=$(pixels_apart "$1" "$2")
+    if [ "$apart" = 0 ]; then
+      echo "the screen as before"
+    else
+      echo "$apart pixels differ from before, within $(convert "$shots/$1.png" "$shots/$2.png" -compose difference \
+        -composite -threshold 0 -trim -format '%wx%h+%X+%Y' info: 2>/dev/null)"
+    fi
+  }
+  # wx_drag TITLE DX DY X Y: drags the window titled TITLE by the point
+  # (DX, DY) of its title bar, in steps as a hand would, until its top left
+  # stands at (X, Y).
+  wx_drag() {
+    local x y fx fy tx ty i steps=()
+    read -r x y _ < <(wx_rect "$1") || return 1
+    fx=$((x + $2)) fy=$((y + $3)) tx=$(($4 + $2)) ty=$(($5 + $3))
+    for i in $(seq 1 10); do
+      steps+=(mousemove $((fx + (tx - fx) * i / 10)) $((fy + (ty - fy) * i / 10)) sleep 0.03)
+    done
+    xdotool mousemove "$fx" "$fy" sleep 0.2 mousedown 1 sleep 0.1 "${steps[@]}" sleep 0.1 mouseup 1
+    sleep 0.5
+  }
+  # A click on the window's title bar beside its title: weston makes the
+  # window active (a press there that does not move moves nothing).
+  wx_activate() {
+    local x y
+    read -r x y _ < <(wx_rect "$1") || return 1
+    xdotool mousemove $((x + 40)) $((y + 15)) click 1
+    sleep 0.5
+  }
+
+  # The program, with no web browser to find (the web-site command then
+  # opens a box that says so) and beside the list server where there is a
+  # private network namespace. "fresh": without preferences, so the terms
+  # window comes first and the update check runs at start-up. Each start
+  # has its own log.
+  # The program notes its own process id: started through a shell
+  # function in the background, it is not the job's. The job ends with it
+  # and has its exit status.
+  starts=0
+  app=
+  job=
+  wx_start() {
+    local i run=(sh -c 'echo $$ >"$0"; exec "$@"' "$work/app.pid"
+      env -u DISPLAY -u BROWSER PATH="$work/no-browser" QT_QPA_PLATFORM=wayland "$PWD/build-wmcheck/vantrel")
+    if [ -s "$work/server.pid" ]; then kill "$(cat "$work/server.pid")" 2>/dev/null || true; fi
+    rm -f "$work/server.pid" "$work/app.pid"
+    if [ "${1:-}" = fresh ]; then rm -rf "$work/config/Vantrel"; else write_prefs; fi
+    starts=$((starts + 1))
+    log="$work/vantrel-$starts.log"
+    if ((isolated)); then
+      run_with_server "${run[@]}" >"$log" 2>&1 &
+    else
+      "${run[@]}" >"$log" 2>&1 &
+    fi
+    job=$!
+    pids+=("$job")
+    for i in $(seq 1 100); do [ -s "$work/app.pid" ] && break; sleep 0.1; done
+    app=$(cat "$work/app.pid" 2>/dev/null || true)
+    [ -z "$app" ] || pids+=("$app")
+    ended=
+  }
+  wx_running() { [ -n "$app" ] && kill -0 "$app" 2>/dev/null; }
+  # Why the program is no longer running, as its log has it.
+  wx_ended() {
+    local status=0 error
+    if [ -z "$ended" ]; then
+      wait "$job" 2>/dev/null || status=$?
+      # Qt names the protocol error, or at least the broken connection.
+      error=$(grep -m 1 -i 'error' "$log" || grep -m 1 -i 'wayland' "$log" || true)
+      ended="the program ended with status $status${error:+: $error}"
+    fi
+    echo "$ended"
+  }
+  wx_stop_app() {
+    if wx_running; then kill "$app" 2>/dev/null || true; fi
+    [ -z "$job" ] || wait "$job" 2>/dev/null || true
+    app='' job=''
+  }
+  # Started with its preferences: the simulator alone, active.
+  wx_start_simulator() {
+    wx_stop_app
+    wx_start
+    await_window wx_window Simulators >/dev/null || stop "the program starts under weston with the simulator (see $log)"
+    await_gone wx_window Vantrel || true
+    wx_faded || true
+  }
+  # With no window manager on that X screen the keyboard follows the
+  # pointer: keys reach weston while the pointer is in its window (all of
+  # the screen here), and are lost while it is anywhere else.
+  xdotool mousemove 1590 990
+
+  # Super+Shift+M, weston's key to maximise the active window, twice on the
+  # window titled $1 (opened by the keys $2 where it is not open). The
+  # first must leave the program running with the window over the whole
+  # screen; the second must bring it back as it was, at its size and place,
+  # the screen as before.
+  wx_maximise() {
+    local title=$1 opener=$2 s rect now i bg colours said x y w h
+    s=max-$(slug "$title")
+    wx_running || wx_start_simulator
+    if [ -z "$(wx_window "$title")" ] && [ -n "$opener" ]; then
+      xdotool key "$opener"
+      await_window wx_window "$title" >/dev/null || true
+    fi
+    if [ -z "$(wx_window "$title")" ]; then
+      fail "$title is open for weston's maximise key (${opener:-opened by the program}; windows: $(wx_titles))"
+      echo "SKIP  a second Super+Shift+M brings $title back (no window)"
+      return 0
+    fi
+    wx_activate "$title"
+    wx_faded || true
+    rect=$(wx_rect "$title")
+    shot "$s-before"
+    xdotool key super+shift+m
+    for i in $(seq 1 50); do
+      wx_running || break
+      [ "$(wx_rect "$title")" = "$screen" ] && break
+      sleep 0.1
+    done
+    sleep 0.7
+    shot "$s-maximised"
+    now=$(wx_rect "$title")
+    bg=$(convert "$shots/$s-maximised.png" -fill black +opaque "#$background" -fill white -opaque "#$background" \
+      -format '%[fx:round(mean*w*h)]' info:)
+    colours=$(identify -format '%k' "$shots/$s-maximised.png")
+    if wx_running; then
+      said="the window at ${now:-nowhere}, $bg pixels of the background, $colours colours"
+    else
+      said=$(wx_ended)
+    fi
+    check "Super+Shift+M maximises $title: the program runs on and the window fills the screen ($s-maximised.png: $said)" \
+      "wx_running && [ \"$now\" = \"$screen\" ] && ((bg <= 50 && colours > 16))"
+    if ! wx_running; then
+      echo "SKIP  a second Super+Shift+M brings $title back at its size (could not run: $(wx_ended))"
+      return 0
+    fi
+    xdotool key super+shift+m
+    for i in $(seq 1 50); do
+      wx_running || break
+      now=$(wx_rect "$title")
+      [ -n "$now" ] && [ "$now" != "$screen" ] && break
+      sleep 0.1
+    done
+    sleep 0.7
+    shot "$s-restored"
+    now=$(wx_rect "$title")
+    if wx_running; then said="the window at ${now:-nowhere}, $(changes "$s-before" "$s-restored")"; else said=$(wx_ended); fi
+    read -r x y w h <<<"$rect"
+    check "a second Super+Shift+M brings $title back at ${w}x${h}+$x+$y as it was, the program running ($s-restored.png: $said)" \
+      "wx_running && [ \"$now\" = \"$rect\" ] && ! differ $s-before $s-restored 200"
+  }
+
+  begin terms
+  wx_start fresh
+  await_window wx_window "Terms and Conditions" >/dev/null || stop "the terms window shows under weston (see $log)"
+  wx_maximise "Terms and Conditions" ""
+  # Agreed by a click on Agree, where the terms window is still open.
+  if wx_running && [ -n "$(wx_window "Terms and Conditions")" ]; then
+    read -r x y _ h < <(wx_rect "Terms and Conditions")
+    bar=$((h - frame_top - 3 - 318))
+    xdotool mousemove $((x + frame_left + 420)) $((y + frame_top + bar + 288)) click 1
+    if ! await_gone wx_window "Terms and Conditions"; then
+      echo "wm-check: the terms window stayed after a click on Agree; the program starts again with its preferences"
+      wx_stop_app
+    fi
+  fi
+
+  begin update
+  if ((isolated)); then
+    # The start-up check's window, or once the program has started again,
+    # the one the Web menu's command opens.
+    if wx_running; then await_window wx_window "Check for Update" >/dev/null || true; fi
+    wx_maximise "Check for Update" ctrl+u
+  else
+    skip_server "under weston, Super+Shift+M on the update window"
+  fi
+
+  begin print
+  wx_start_simulator
+  # About at the bottom left, clear of the others: weston gives the keyboard
+  # to a window the print dialog blocks only where it is not the dialog's
+  # own (a click on the simulator goes to its last dialog).
+  xdotool key ctrl+i
+  await_window wx_window About >/dev/null && wx_drag About 60 15 50 600
+  # The simulator where the dialog has room to stand over its left edge, its
+  # right part free for the clicks.
+  wx_drag Simulators 150 15 950 120
+  read -r sx sy _ < <(wx_rect Simulators)
+  check "the simulator dragged by its title bar goes where it is dragged (at $sx,$sy)" "[ \"$sx $sy\" = '950 120' ]"
+  px=800 py=380
+  cx=$((950 + 450)) cy=$((120 + 470))
+  placed=
+  # The dialog open and dragged into its place, and a picture of its
+  # content there (the title bar aside: its colour follows the keyboard).
+  place_print() {
+    local dx dy dw dh
+    if [ -z "$(wx_window Print)" ]; then
+      wx_activate Simulators
+      xdotool key ctrl+p
+      await_window wx_window Print >/dev/null || return 1
+    fi
+    [ "$(wx_rect Print | cut -d' ' -f1,2)" = "$px $py" ] || wx_drag Print 60 15 "$px" "$py"
+    read -r dx dy dw dh < <(wx_rect Print) || return 1
+    [ "$dx $dy" = "$px $py" ] || return 1
+    sleep 0.5
+    placed="$dx $dy $dw $dh"
+    content="${dw}x$((dh - frame_top))+$dx+$((dy + frame_top))"
+    shot print-placed
+    cut_shot print-placed print-dialog-placed "$content"
+  }
+  if [ "$sx $sy" != "950 120" ]; then
+    echo "SKIP  the print dialog after clicks on the simulator and a drag of it, and Escape closing it (the simulator is not where the checks need it)"
+  elif ! place_print; then
+    fail "Ctrl+P opens the print dialog, which goes where it is dragged by its title bar (windows: $(wx_titles); print at $(wx_rect Print))"
+    echo "SKIP  the print dialog after clicks on the simulator and a drag of it, and Escape closing it (no print dialog in its place)"
+  else
+    for step in "quick:a quick click on the simulator beside the print dialog" \
+      "30ms:a 30 ms click on the simulator beside the print dialog" \
+      "200ms:a 200 ms click on the simulator beside the print dialog" \
+      "about:a click on About, another window the dialog blocks" \
+      "drag:dragging the simulator 400 px by its title bar"; do
+      key=${step%%:*} what=${step#*:}
+      if [ "$key" = about ] && [ "$(wx_rect About | cut -d' ' -f1,2)" != "50 600" ]; then
+        echo "SKIP  $what leaves the dialog where it was (About is not clear of the others: $(wx_rect About))"
+        continue
+      fi
+      # A step before that moved the dialog: back in its place first.
+      if [ "$(wx_rect Print)" != "$placed" ] && ! place_print; then
+        echo "SKIP  $what leaves the dialog where it was (the dialog could not be put back in its place)"
+        continue
+      fi
+      surface=$(wx_window Print)
+      case $key in
+      quick) xdotool mousemove "$cx" "$cy" click 1 ;;
+      30ms) xdotool mousemove "$cx" "$cy" mousedown 1 sleep 0.03 mouseup 1 ;;
+      200ms) xdotool mousemove "$cx" "$cy" mousedown 1 sleep 0.2 mouseup 1 ;;
+      about) xdotool mousemove 90 615 mousedown 1 sleep 0.05 mouseup 1 ;;
+      drag) wx_drag Simulators 150 15 550 120 ;;
+      esac
+      sleep 1
+      shot "print-$key"
+      cut_shot "print-$key" "print-dialog-$key" "$content"
+      now=$(wx_rect Print)
+      said="the dialog at ${now:-nowhere} (it was at $placed)"
+      [ -z "$(wx_window Print)" ] || [ "$(wx_window Print)" = "$surface" ] || said+=", mapped anew"
+      wx_above Print Simulators || said+=", not above the simulator"
+      check "$what leaves the dialog where it was, on top (print-$key.png: $said)" \
+        "alike print-dialog-placed print-dialog-$key 100 && wx_above Print Simulators"
+    done
+    xdotool key Escape
+    await_gone wx_window Print || true
+    wx_faded || true
+    shot print-closed
+    cut_shot print-closed print-dialog-closed "$content"
+    check "Escape closes the print dialog (print-closed.png: windows $(wx_titles))" \
+      "[ -z \"\$(wx_window Print)\" ] && differ print-dialog-placed print-dialog-closed 1000"
+  fi
+
+  begin maximise
+  wx_start_simulator
+  wx_maximise Simulators ""
+  wx_maximise "CB Channel Frequencies" ctrl+f
+  wx_maximise "P.L.L. Database" ctrl+d
+  wx_maximise '"N" Code Converter' ctrl+n
+  wx_maximise About ctrl+i
+  # A message box: the web-site command finds no browser.
+  wx_maximise Vantrel ctrl+w
+  wx_stop_app
+  echo "wm-check: the screenshots are in $shots"
   finish
 fi
 
