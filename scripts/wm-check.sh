@@ -181,15 +181,30 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/wm-check.XXXXXX")
 mkdir -p "$work/shots"
+# The processes the part started that live to its end; a part that starts
+# the program more than once ends each start itself (stop_apps).
 pids=()
+stop_apps() { :; }
 cleanup() {
-  local status=$?
+  local status=$? i p
   if ((!finished)); then
     echo "FAIL  the checks ran to their end (the script stopped at ${failed_at:-an unknown place}, status $status)"
     left_out "could not run: the script stopped"
   fi
+  stop_apps
   [ -s "$work/server.pid" ] && pids+=("$(cat "$work/server.pid")")
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  # The last started first, each gone before the next: the program before
+  # its compositor, the compositor before its X server (weston left without
+  # its X server spins and no longer hears the signal).
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[$i]}
+    kill "$p" 2>/dev/null || continue
+    for _ in $(seq 1 20); do
+      case $(ps -o stat= -p "$p" 2>/dev/null) in '' | Z*) break ;; esac
+      sleep 0.1
+    done
+    kill -KILL "$p" 2>/dev/null || true
+  done
   echo "wm-check: screenshots and logs are in $work"
 }
 trap cleanup EXIT
@@ -858,10 +873,8 @@ if [ "$half" = weston ]; then
       "${run[@]}" >"$log" 2>&1 &
     fi
     job=$!
-    pids+=("$job")
     for i in $(seq 1 100); do [ -s "$work/app.pid" ] && break; sleep 0.1; done
     app=$(cat "$work/app.pid" 2>/dev/null || true)
-    [ -z "$app" ] || pids+=("$app")
     ended=
   }
   wx_running() { [ -n "$app" ] && kill -0 "$app" 2>/dev/null; }
@@ -881,6 +894,7 @@ if [ "$half" = weston ]; then
     [ -z "$job" ] || wait "$job" 2>/dev/null || true
     app='' job=''
   }
+  stop_apps() { wx_stop_app; }
   # Started with its preferences: the simulator alone, active.
   wx_start_simulator() {
     wx_stop_app
