@@ -105,6 +105,7 @@ x11)
     "converter:the converter's size, the contrast of its results, Ctrl+U from its field"
     "print:the print dialog coming back with the simulator from minimised, and from being minimised itself"
     "quit:Quit, and the list server's answers"
+    "handover:the splash's web-site line opening a box that stands centred over the simulator after the hand-over, and Quit"
   )
   ;;
 sway)
@@ -1101,6 +1102,18 @@ wait_window() { await_window window "$1"; }
 wait_gone() { await_gone window "$1"; }
 size_of() { xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w" "h}'; }
 origin_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x" "y}'; }
+# Up to $1 tenths of a second for the splash, found by its size (it has no
+# title): its id.
+x11_splash() {
+  local i w found
+  for i in $(seq 1 "$1"); do
+    found=$(xdotool search --class vantrel 2>/dev/null | while read -r w; do
+      [ "$(size_of "$w")" = "423 241" ] && xwininfo -id "$w" | grep -q IsViewable && echo "$w"; done | head -n 1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 hint() { xprop -id "$1" WM_NORMAL_HINTS | awk -v what="$2" '$0 ~ what {print $(NF-2)" by "$NF}'; }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
 # True when window $1 lies above window $2.
@@ -1192,12 +1205,7 @@ check "Tab moves the focus out of the terms text (Space then pressed Agree)" "wa
 
 # The splash: no menu bar, fixed at its design size.
 begin splash
-for i in $(seq 1 30); do
-  splash=$(xdotool search --class vantrel 2>/dev/null | while read -r w; do
-    [ "$(size_of "$w")" = "423 241" ] && xwininfo -id "$w" | grep -q IsViewable && echo "$w"; done | head -n 1)
-  [ -n "$splash" ] && break
-  sleep 0.1
-done
+splash=$(x11_splash 30) || true
 check "the splash shows at 423x241" "[ -n \"$splash\" ]"
 
 begin simulator
@@ -1419,5 +1427,43 @@ if ((isolated)); then
   check "our server answered every check ($(grep -c 'GET /vantrel/vantrelupdates.txt' "$work/server.log") list requests)" \
     "[ \"\$(grep -c 'GET /vantrel/vantrelupdates.txt' $work/server.log)\" -ge 4 ]"
 fi
+
+# Started again with its preferences (no update check at start-up) and no
+# web browser: the splash's web-site line opens a box over the splash, and
+# three seconds later the splash hands over to the simulator, which the
+# window manager places only as it shows. The box must then stand centred
+# over the simulator where it ended up.
+begin handover
+write_prefs
+env -u BROWSER PATH="$work/no-browser" build-wmcheck/vantrel >"$work/vantrel-again.log" 2>&1 &
+app=$!
+pids+=("$app")
+splash=$(x11_splash 50) || true
+[ -n "$splash" ] || stop "the splash shows on the second start"
+click_in "$splash" 211 113
+simulator=$(wait_window "Simulators") || stop "the splash hands over to the simulator"
+box=$(wait_window "Vantrel") || true
+check "a click on the splash's web-site line without a browser opens a box that outlives the splash" "[ -n \"$box\" ]"
+if [ -n "$box" ]; then
+  sleep 1
+  shot box-after-handover
+  read -r bx by < <(origin_of "$box")
+  read -r bw bh < <(size_of "$box")
+  read -r sx sy < <(origin_of "$simulator")
+  read -r sw sh < <(size_of "$simulator")
+  # Centre against centre: the frames' few pixels of title bar aside.
+  apart_x=$(((bx + bw / 2) - (sx + sw / 2))) apart_y=$(((by + bh / 2) - (sy + sh / 2)))
+  check "the box stands centred over the simulator after the hand-over (box at $bx,$by ${bw}x$bh, simulator at $sx,$sy ${sw}x$sh; box-after-handover.png)" \
+    "((apart_x * apart_x <= 400 && apart_y * apart_y <= 400))"
+  check "the box is above the simulator" "above $box $simulator"
+  xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
+  check "Return answers the box" "wait_gone Vantrel"
+else
+  echo "SKIP  the box stands centred over the simulator after the hand-over, and Return answers it (no box opened)"
+fi
+click_in "$simulator" 300 $((bar + 300))
+xdotool key ctrl+q
+for i in $(seq 1 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+check "Quit ends the application again" "! kill -0 $app 2>/dev/null"
 
 finish
