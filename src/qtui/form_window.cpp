@@ -353,15 +353,25 @@ void FormWindow::applySizeLimits()
     const Sizing sizing(sizing_);
     const WindowDesign& d = form_->windowDesign();
     const int extra = menuBarHeight();
-    if (!d.resizeable) {
-        setFixedSize(form_->width(), form_->height() + extra);
-    } else {
-        setMinimumSize(std::max(0, d.minWidth), std::max(0, d.minHeight) + extra);
-        setMaximumSize(std::min(QWIDGETSIZE_MAX, std::max(d.minWidth, d.maxWidth)),
-                       std::min(QWIDGETSIZE_MAX - extra, std::max(d.minHeight, d.maxHeight)) + extra);
+    const QSize fixed(form_->width(), form_->height() + extra);
+    const QSize smallest =
+        d.resizeable ? QSize(std::max(0, d.minWidth), std::max(0, d.minHeight) + extra) : fixed;
+    const QSize largest = d.resizeable
+                              ? QSize(std::min(QWIDGETSIZE_MAX, std::max(d.minWidth, d.maxWidth)),
+                                      std::min(QWIDGETSIZE_MAX - extra, std::max(d.minHeight, d.maxHeight)) + extra)
+                              : fixed;
+    if (maximise_ && maximise_->keepsLimits()) {
+        maximise_->keepLimits(smallest, largest);
+        if (!d.resizeable)
+            resize(fixed);
+        return;
     }
-    if (maximise_)
-        maximise_->keepLargest();
+    if (!d.resizeable) {
+        setFixedSize(fixed);
+        return;
+    }
+    setMinimumSize(smallest);
+    setMaximumSize(largest);
 }
 
 void FormWindow::layoutChildren()
@@ -390,7 +400,7 @@ void FormWindow::applyFormSize()
     }
     const Sizing sizing(sizing_);
     if (!form_->windowDesign().resizeable)
-        setFixedSize(want.width(), want.height() + extra);
+        applySizeLimits();
     resize(want.width(), want.height() + extra);
     layoutChildren();
     placeAll();

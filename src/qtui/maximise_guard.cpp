@@ -74,6 +74,12 @@ void MaximiseGuard::keepLargest()
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+void MaximiseGuard::keepLimits(QSize smallest, QSize largest)
+{
+    window_.setMinimumSize(smallest);
+    largest_ = largest;
+}
+
 bool MaximiseGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &window_) {
@@ -165,16 +171,15 @@ void MaximiseGuard::keepToTheLimit()
     if (inSizedState() || (native_->windowStates() & Qt::WindowMinimized))
         return;
     const QSize size = native_->geometry().size();
-    if (!beyond(size, largest_)) {
-        normal_ = size;
-        wasSized_ = false;
-        reconsider();
+    // Back from a maximise at the size it had before, else within the limit.
+    const QSize own = wasSized_ && normal_.isValid() ? normal_ : size.boundedTo(largest_);
+    if (size != own) {
+        window_.resize(own);
         return;
     }
-    // Back from a maximise at the size it had before (a compositor may name
-    // the maximised size for the restore), else within the limit.
-    const QSize own = wasSized_ && normal_.isValid() ? normal_ : size.boundedTo(largest_);
-    window_.resize(own);
+    normal_ = size;
+    wasSized_ = false;
+    reconsider();
 }
 
 } // namespace vantrel

@@ -58,6 +58,9 @@ public:
     // The window has stated its limits again: the guard takes over the
     // largest size where it keeps it.
     void keepLargest();
+    // Where the guard keeps the limits: the window's smallest size, stated
+    // as usual, and its largest, kept by the guard alone.
+    void keepLimits(QSize smallest, QSize largest);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,7 +83,10 @@ private:
     bool keeping_ = false;
     // The largest size the window states, kept by the guard.
     QSize largest_;
-    // The last size the window had in a normal state within its limit.
+    // The last size the window had in a normal state within its limit: a
+    // window back from a maximise takes it again, whatever size the
+    // compositor names (mutter has named the maximised size, or a share of
+    // the screen, for a restore).
     QSize normal_;
     // The states the compositor last configured.
     Qt::WindowStates configured_;
