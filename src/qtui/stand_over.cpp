@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -129,11 +130,18 @@ protected:
     {
         const QEvent::Type type = event->type();
         if (watched == &dialog_) {
-            // Hidden by anything but a move, the dialog is over: nothing
-            // may wait on a dialog no one can see. A minimised dialog hears
-            // a Hide too, but is still shown: it comes back.
-            if (type == QEvent::Hide && !moving_ && !dialog_.isVisible())
-                loop_.quit();
+            if (type == QEvent::Hide && !moving_) {
+                // Hidden by anything but a move, the dialog is over: nothing
+                // may wait on a dialog no one can see. A minimised dialog
+                // hears a Hide too, but is still shown: it comes back.
+                if (!dialog_.isVisible())
+                    loop_.quit();
+                else
+                    minimised_ = true;
+            } else if (type == QEvent::WindowActivate) {
+                hadKeyboard_ = true;
+                minimised_ = false;
+            }
             return false;
         }
         if (type == QEvent::Expose && placeWhenExposed_ && over_ && watched == over_->windowHandle() &&
@@ -159,7 +167,7 @@ protected:
             QTimer::singleShot(0, this, [this] { moveOn(); });
         } else if (type == QEvent::Show && w == over_) {
             // Back from being minimised: the dialog comes back with it.
-            bringBack();
+            QTimer::singleShot(0, this, [this] { bringBack(); });
         } else if (type == QEvent::Show && !over_ && w != &dialog_ && ShownWindows::instance().mayStandOver(w)) {
             // Once its native window is mapped, which follows the event.
             QTimer::singleShot(0, this, [this] { moveOn(); });
@@ -167,7 +175,7 @@ protected:
                    QApplication::activeModalWidget() == &dialog_) {
             // A minimised dialog comes back over a window it blocks that the
             // user brings up.
-            bringBack();
+            QTimer::singleShot(0, this, [this] { bringBack(); });
             // Asked for while the click that did it is fresh: GNOME grants
             // the keyboard only for the input that is still going on.
             QTimer::singleShot(0, this, [this] {
@@ -217,8 +225,18 @@ private:
     // Out of its minimised state, where the user or a window manager left it.
     void bringBack()
     {
-        if (!(dialog_.windowState() & Qt::WindowMinimized) || !dialog_.isVisible())
+        if (!dialog_.isVisible() || !(minimised_ || (dialog_.windowState() & Qt::WindowMinimized)))
             return;
+        minimised_ = false;
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            // A Wayland client cannot take a window out of its minimised
+            // state (the compositor does not even say it is in it, and its
+            // next configure takes the state from Qt): a new mapping shows
+            // it again.
+            if (QWidget* window = over_ ? over_.data() : ShownWindows::instance().latest(&dialog_))
+                remap(window);
+            return;
+        }
         // Raising and activating leave a minimised window minimised under
         // some window managers (Openbox).
         dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
@@ -233,13 +251,16 @@ private:
     // A compositor that leaves the title bars to Qt (GNOME, weston) keeps
     // the dialog above its window even where it refuses the keyboard (after
     // a drag or a quick click): a new mapping there would only move the
-    // dialog away from where the user put it.
+    // dialog away from where the user put it. A dialog that never had the
+    // keyboard lost it to a window the program showed as it opened (the
+    // simulator the splash hands over to), not to the user: it comes in
+    // front with the keyboard there too.
     void backInFront()
     {
         if (!dialog_.isVisible() || QApplication::activeModalWidget() != &dialog_ ||
             !QApplication::activeWindow() || QApplication::activeWindow() == &dialog_)
             return;
-        if (dialog_.windowHandle() && titleBarDrawnByQt(*dialog_.windowHandle()))
+        if (hadKeyboard_ && dialog_.windowHandle() && titleBarDrawnByQt(*dialog_.windowHandle()))
             return;
         if (QWidget* window = over_ ? over_.data() : ShownWindows::instance().latest(&dialog_))
             remap(window);
@@ -273,6 +294,11 @@ private:
     QTimer covered_;
     bool placeWhenExposed_ = false;
     bool moving_ = false;
+    // The dialog has had the keyboard since it opened.
+    bool hadKeyboard_ = false;
+    // Minimised, as far as the program has heard: under Wayland the
+    // compositor's next configure takes the state away from Qt.
+    bool minimised_ = false;
 };
 
 } // namespace
