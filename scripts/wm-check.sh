@@ -760,9 +760,10 @@ if [ "$half" = weston ]; then
   export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
   # No panel, so that a maximised window covers the whole screen, and a
   # background of one colour that no window of the program has: where it
-  # shows, no window covers the screen.
+  # shows, no window covers the screen. No on-screen keyboard either: weston
+  # shows one over the screen while a text field has the focus.
   background=406080
-  printf '[shell]\npanel-position=none\nbackground-color=0xff%s\n' "$background" >"$work/weston.ini"
+  printf '[shell]\npanel-position=none\nbackground-color=0xff%s\n[input-method]\npath=\n' "$background" >"$work/weston.ini"
   # --debug opens weston's debug stream, whose scene graph names each window
   # with its place and stacking: weston tells its clients nothing of them.
   weston --config="$work/weston.ini" --backend=x11-backend.so --socket=wm-check --idle-time=0 \
