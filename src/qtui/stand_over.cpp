@@ -121,6 +121,12 @@ public:
     {
         // The transient parent is set on the native window.
         dialog_.winId();
+        // Qt's own title bar (under Wayland) minimises the native window
+        // alone: the dialog's widgets hear nothing of it.
+        QObject::connect(dialog_.windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state & Qt::WindowMinimized)
+                minimised_ = true;
+        });
         attach(window);
         place();
     }

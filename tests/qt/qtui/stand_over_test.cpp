@@ -80,6 +80,20 @@ TEST(WindowToStandOver, IsTheLastShownOrActivatedWindowThatStillShows)
 // Minimising sends a window's widgets a Hide while the window is still
 // shown. A dialog ends only when it is answered.
 
+// Counts the times a window is shown.
+class Shows : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+};
+
 struct MinimiseCase {
     const char* name;
     // Minimises the dialog, or the window with the dialog.
@@ -101,6 +115,7 @@ TEST_P(MinimisedDialog, StaysOpenComesBackWithItsWindowAndAnswers)
     ASSERT_TRUE(testing::waitExposed(&window));
     QDialog dialog;
     dialog.resize(200, 100);
+    Shows shows;
     QObject steps;
     bool openWhileMinimised = false, back = false, overIt = false, modal = false;
     auto* poll = new QTimer(&steps);
@@ -109,11 +124,19 @@ TEST_P(MinimisedDialog, StaysOpenComesBackWithItsWindowAndAnswers)
             return;
         poll->stop();
         c.minimise(window, dialog);
+        dialog.installEventFilter(&shows);
         // Long enough for anything that ends the dialog on its Hide to have done so.
         QTimer::singleShot(300, &steps, [&] {
             openWhileMinimised = dialog.isVisible();
             c.bringUp(window);
-            back = waitFor([&] { return !dialog.isMinimized() && dialog.isVisible(); });
+            // A Wayland client cannot take a window out of its minimised
+            // state, and the compositor does not tell it of the state: only
+            // a new mapping shows the dialog again there.
+            back = waitFor([&] {
+                return dialog.isVisible() && !dialog.isMinimized() &&
+                       !(dialog.windowHandle()->windowStates() & Qt::WindowMinimized) &&
+                       (!testing::compositorDecides() || shows.count > 0);
+            });
             overIt = dialog.windowHandle() && dialog.windowHandle()->transientParent() == window.windowHandle();
             modal = QApplication::activeModalWidget() == &dialog;
             dialog.accept();
@@ -143,10 +166,15 @@ INSTANTIATE_TEST_SUITE_P(
                          window.show();
                          QApplication::setActiveWindow(&window);
                      }},
-        // The dialog's own minimise button; the user then clicks the window
-        // it blocks.
+        // The window manager's minimise of the dialog; the user then clicks
+        // the window it blocks.
         MinimiseCase{"dialog_by_itself",
                      [](QWidget&, QDialog& dialog) { dialog.setWindowState(Qt::WindowMinimized); },
+                     [](QWidget& window) { QApplication::setActiveWindow(&window); }},
+        // The minimise button of the title bar Qt draws (GNOME, weston): it
+        // minimises the native window alone.
+        MinimiseCase{"dialog_by_the_title_bar_qt_draws",
+                     [](QWidget&, QDialog& dialog) { dialog.windowHandle()->setWindowState(Qt::WindowMinimized); },
                      [](QWidget& window) { QApplication::setActiveWindow(&window); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
