@@ -5,6 +5,7 @@
 #include "support/child_test.h"
 #include "support/gui_input.h"
 #include "support/qt_printers.h"
+#include "support/show_counter.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -29,6 +30,7 @@ namespace vantrel {
 namespace {
 
 using testing::FakeMessages;
+using testing::ShowCounter;
 
 // Catches what QDesktopServices would hand to the browser.
 class UrlCatcher : public QObject {
@@ -119,20 +121,6 @@ struct NextWindowCase {
 void PrintTo(const NextWindowCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxOutlivingItsWindow : public ::testing::TestWithParam<NextWindowCase> {};
-
-// Counts the times a window is shown.
-class ShowCounter : public QObject {
-public:
-    int shows = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return false;
-    }
-};
 
 TEST_P(BoxOutlivingItsWindow, StaysAndMovesOverTheNextWindow)
 {

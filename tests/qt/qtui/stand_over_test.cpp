@@ -5,6 +5,7 @@
 #include "qtui/stand_over.h"
 #include "support/gui_input.h"
 #include "support/qt_printers.h"
+#include "support/show_counter.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -80,20 +81,6 @@ TEST(WindowToStandOver, IsTheLastShownOrActivatedWindowThatStillShows)
 // Minimising sends a window's widgets a Hide while the window is still
 // shown. A dialog ends only when it is answered.
 
-// Counts the times a window is shown.
-class Shows : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++count;
-        return false;
-    }
-};
-
 struct MinimiseCase {
     const char* name;
     // Minimises the dialog, or the window with the dialog.
@@ -115,7 +102,7 @@ TEST_P(MinimisedDialog, StaysOpenComesBackWithItsWindowAndAnswers)
     ASSERT_TRUE(testing::waitExposed(&window));
     QDialog dialog;
     dialog.resize(200, 100);
-    Shows shows;
+    testing::ShowCounter shows;
     QObject steps;
     bool openWhileMinimised = false, back = false, overIt = false, modal = false;
     auto* poll = new QTimer(&steps);
@@ -135,7 +122,7 @@ TEST_P(MinimisedDialog, StaysOpenComesBackWithItsWindowAndAnswers)
             back = waitFor([&] {
                 return dialog.isVisible() && !dialog.isMinimized() &&
                        !(dialog.windowHandle()->windowStates() & Qt::WindowMinimized) &&
-                       (!testing::compositorDecides() || shows.count > 0);
+                       (!testing::compositorDecides() || shows.shows > 0);
             });
             overIt = dialog.windowHandle() && dialog.windowHandle()->transientParent() == window.windowHandle();
             modal = QApplication::activeModalWidget() == &dialog;
