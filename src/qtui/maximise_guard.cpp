@@ -21,10 +21,9 @@ bool beyond(QSize size, QSize largest) { return size.width() > largest.width() |
 
 } // namespace
 
-bool titleBarDrawnByQt(const QWindow& window)
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !window.frameMargins().isNull();
-}
+bool underWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+bool titleBarDrawnByQt(const QWindow& window) { return underWayland() && !window.frameMargins().isNull(); }
 
 void keepWaylandGeometryInStep()
 {

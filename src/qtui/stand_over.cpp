@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -234,7 +233,7 @@ private:
         if (!dialog_.isVisible() || !(minimised_ || (dialog_.windowState() & Qt::WindowMinimized)))
             return;
         minimised_ = false;
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (underWayland()) {
             // A Wayland client cannot take a window out of its minimised
             // state (the compositor does not even say it is in it, and its
             // next configure takes the state from Qt): a new mapping shows
