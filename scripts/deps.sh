@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs every package that building, running and testing Vantrel needs,
 # from Debian's archive: qt6-wayland lets it run as a native client of a
-# Wayland desktop, weston and xvfb give the tests a compositor, and xdotool
-# presses the compositor's own keys. Quiet and quick when everything is
+# Wayland desktop, weston and xvfb give the tests a compositor, xdotool
+# presses the compositor's own keys, and the Wayland client library with the
+# xdg-shell protocol and Qt's platform headers let the tests ask the
+# compositor for what its own roads do. Quiet and quick when everything is
 # already there.
 set -euo pipefail
 packages=(
@@ -14,6 +16,7 @@ packages=(
   python3
   fontconfig fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell
   weston xvfb xdotool
+  libwayland-dev wayland-protocols qt6-base-private-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,6 @@
 // the simulator; the preferences are written on the way out.
 #include "platform/version.h"
 #include "qtui/app_shell.h"
-#include "qtui/maximise_guard.h"
 
 #include <QApplication>
 
@@ -10,7 +9,6 @@ int main(int argc, char** argv)
 {
     // Read while `app` is destroyed, so it outlives it.
     int status = 0;
-    vantrel::keepWaylandGeometryInStep();
     QApplication app(argc, argv);
     vantrel::endProcessWithApplication(app, status);
     // The preference file lives in ~/.config/Vantrel/.

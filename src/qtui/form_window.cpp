@@ -119,6 +119,12 @@ void FormWindow::build(QMenuBar* menuBar)
     // the platform names no active window.
     watchShownWindows();
     setWindowFlags(windowFlagsFor(form_->windowDesign()));
+    // Before the native window is made: the guard makes it as it needs it.
+    maximise_ = new MaximiseGuard(*this, [this] {
+        applySizeLimits();
+        layoutChildren();
+        placeAll();
+    });
     if (isFloating(form_->windowDesign())) {
         // Qt makes a tool window transient for its hidden group leader, which
         // a window manager such as Openbox does not keep anything above. A
@@ -141,11 +147,6 @@ void FormWindow::build(QMenuBar* menuBar)
         index_.emplace(c.get(), entries_.size() - 1);
     }
     form_->setObserver([this](Control* c, What what, int row, int col) { onModelChange(c, what, row, col); });
-    maximise_ = new MaximiseGuard(*this, [this] {
-        applySizeLimits();
-        layoutChildren();
-        placeAll();
-    });
     applySizeLimits();
     syncAll();
     frameBracketedLabels();

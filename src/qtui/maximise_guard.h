@@ -37,18 +37,12 @@ bool underWayland();
 // transient for, and sizes maximised windows itself.
 bool titleBarDrawnByQt(const QWindow& window);
 
-// Qt 6.4 under Wayland takes a window that has heard no frame callback for
-// 100 ms as hidden, and a size the compositor configures meanwhile reaches
-// the surface without the window geometry that goes with it: on a loaded
-// machine weston then ends the connection of a window it maximised. Windows
-// made after this call stay shown while they wait for a frame.
-void keepWaylandGeometryInStep();
-
 class MaximiseGuard : public QObject {
 public:
-    // Follows `window`, a top-level widget, which owns the guard. `changed`
-    // runs when the guard takes over the window's largest size and each time
-    // the window enters or leaves a state whose size the compositor sets.
+    // Follows `window`, a top-level widget whose native window is not made
+    // yet, which owns the guard. `changed` runs when the guard takes over the
+    // window's largest size and each time the window enters or leaves a
+    // state whose size the compositor sets.
     explicit MaximiseGuard(QWidget& window, std::function<void()> changed = {});
 
     // The window states no largest size to the compositor; the guard keeps it.

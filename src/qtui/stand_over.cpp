@@ -2,6 +2,7 @@
 
 #include "qtui/app_filter.h"
 #include "qtui/maximise_guard.h"
+#include "qtui/on_screen.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -124,7 +125,7 @@ public:
         // alone: the dialog's widgets hear nothing of it.
         QObject::connect(dialog_.windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
             if (state & Qt::WindowMinimized)
-                minimised_ = true;
+                takeWindowsAlong();
         });
         attach(window);
         place();
@@ -135,18 +136,13 @@ protected:
     {
         const QEvent::Type type = event->type();
         if (watched == &dialog_) {
-            if (type == QEvent::Hide && !moving_) {
-                // Hidden by anything but a move, the dialog is over: nothing
-                // may wait on a dialog no one can see. A minimised dialog
-                // hears a Hide too, but is still shown: it comes back.
-                if (!dialog_.isVisible())
-                    loop_.quit();
-                else
-                    minimised_ = true;
-            } else if (type == QEvent::WindowActivate) {
+            // Hidden by anything but a move, the dialog is over: nothing may
+            // wait on a dialog no one can see. A minimised dialog hears a
+            // Hide too, but is still shown: it comes back.
+            if (type == QEvent::Hide && !moving_ && !dialog_.isVisible())
+                loop_.quit();
+            else if (type == QEvent::WindowActivate)
                 hadKeyboard_ = true;
-                minimised_ = false;
-            }
             return false;
         }
         if (type == QEvent::Expose && placeWhenExposed_ && over_ && watched == over_->windowHandle() &&
@@ -172,7 +168,7 @@ protected:
             QTimer::singleShot(0, this, [this] { moveOn(); });
         } else if (type == QEvent::Show && w == over_) {
             // Back from being minimised: the dialog comes back with it.
-            QTimer::singleShot(0, this, [this] { bringBack(); });
+            QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(w)] { bringBack(w); });
         } else if (type == QEvent::Show && !over_ && w != &dialog_ && ShownWindows::instance().mayStandOver(w)) {
             // Once its native window is mapped, which follows the event.
             QTimer::singleShot(0, this, [this] { moveOn(); });
@@ -180,7 +176,7 @@ protected:
                    QApplication::activeModalWidget() == &dialog_) {
             // A minimised dialog comes back over a window it blocks that the
             // user brings up.
-            QTimer::singleShot(0, this, [this] { bringBack(); });
+            QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(w)] { bringBack(w); });
             // Asked for while the click that did it is fresh: GNOME grants
             // the keyboard only for the input that is still going on.
             QTimer::singleShot(0, this, [this] {
@@ -194,6 +190,9 @@ protected:
 
 private:
     static constexpr int kSettle = 200; // milliseconds
+    // A compositor draws a shown window's frame within a few of its own
+    // frames, also on a loaded machine.
+    static constexpr int kFramePatience = 500; // milliseconds
 
     void attach(QWidget* window)
     {
@@ -227,26 +226,57 @@ private:
         // Without one, over the next window the program shows.
     }
 
-    // Out of its minimised state, where the user or a window manager left it.
-    void bringBack()
+    // Back from its minimised state over `window`, a window it blocks that
+    // came up, where the user or a window manager left it.
+    void bringBack(QWidget* window)
     {
-        if (!dialog_.isVisible() || !(minimised_ || (dialog_.windowState() & Qt::WindowMinimized)))
+        if (!dialog_.isVisible())
             return;
-        minimised_ = false;
         if (underWayland()) {
-            // A Wayland client cannot take a window out of its minimised
-            // state (the compositor does not even say it is in it, and its
-            // next configure takes the state from Qt): a new mapping shows
-            // it again.
-            if (QWidget* window = over_ ? over_.data() : ShownWindows::instance().latest(&dialog_))
-                remap(window);
+            // The compositor does not say that it minimised a window, and its
+            // next configure takes the state away from Qt: a dialog that it
+            // no longer draws is off the screen, whatever Qt thinks. Only a
+            // new mapping shows it again. A window that the compositor
+            // activated on its way elsewhere (the windows the dialog took
+            // along going down) has lost the keyboard again by then.
+            broughtUp_ = window;
+            if (askingCompositor_)
+                return;
+            askingCompositor_ = true;
+            whenOnScreen(dialog_, kFramePatience, this, [this](bool onScreen) {
+                askingCompositor_ = false;
+                QWidget* up = broughtUp_.data();
+                if (!onScreen && up && dialog_.isVisible() && QApplication::activeWindow() == up &&
+                    QApplication::activeModalWidget() == &dialog_)
+                    remap(up);
+            });
             return;
         }
+        if (!(dialog_.windowState() & Qt::WindowMinimized) &&
+            !(dialog_.windowHandle()->windowStates() & Qt::WindowMinimized))
+            return;
         // Raising and activating leave a minimised window minimised under
         // some window managers (Openbox).
         dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
         dialog_.raise();
         dialog_.activateWindow();
+    }
+
+    // Where Qt draws the title bar, its minimise button minimises the dialog
+    // alone, and the compositor hands the keyboard to a window the dialog
+    // blocks: a dialog brought back there would be mapped anew, away from
+    // where the user put it. The windows it blocks go down with it instead,
+    // as a window manager takes a window's dialog along, until the user
+    // brings one of them up again.
+    void takeWindowsAlong()
+    {
+        if (!dialog_.isVisible() || !titleBarDrawnByQt(*dialog_.windowHandle()))
+            return;
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
+            if (w != &dialog_ && w->isVisible() && !w->isMinimized() && ShownWindows::instance().mayStandOver(w))
+                w->setWindowState(w->windowState() | Qt::WindowMinimized);
+        }
     }
 
     // A window the dialog blocks kept the keyboard although the dialog asked
@@ -301,9 +331,10 @@ private:
     bool moving_ = false;
     // The dialog has had the keyboard since it opened.
     bool hadKeyboard_ = false;
-    // Minimised, as far as the program has heard: under Wayland the
-    // compositor's next configure takes the state away from Qt.
-    bool minimised_ = false;
+    // The window the user last brought up while the compositor is asked
+    // whether it still draws the dialog.
+    QPointer<QWidget> broughtUp_;
+    bool askingCompositor_ = false;
 };
 
 } // namespace

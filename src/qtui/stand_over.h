@@ -46,9 +46,11 @@ enum class Placing {
 // move leaves it in front with the keyboard. The dialog is never left
 // hidden: only an answer or the application's end ends it. Minimised, by
 // itself or with its window, it stays open and comes back when that window
-// or another one it blocks comes up. Where the compositor keeps a dialog
-// above its window (it leaves the title bars to Qt), the dialog moves only
-// when its window goes.
+// or another one it blocks comes up; under Wayland, where the compositor
+// does not say so, a dialog it no longer draws counts as minimised. Qt's
+// own title bar takes the windows a dialog blocks down with it. Where the
+// compositor keeps a dialog above its window (it leaves the title bars to
+// Qt), the dialog moves only when its window goes.
 int runOver(QDialog& dialog, QWidget* over, Placing placing);
 
 } // namespace vantrel

@@ -2,8 +2,6 @@
 // VANTREL_TEST_PLATFORM names another Qt platform (the test command runs
 // them again as clients of a Wayland compositor); a QT_QPA_PLATFORM that a
 // desktop session exports never puts test windows on the user's screen.
-#include "qtui/maximise_guard.h"
-
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -12,8 +10,6 @@ int main(int argc, char** argv)
 {
     const QByteArray platform = qgetenv("VANTREL_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
-    // As the program itself does.
-    vantrel::keepWaylandGeometryInStep();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vantrel");
     QApplication::setApplicationName("Vantrel");

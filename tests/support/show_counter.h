@@ -1,6 +1,8 @@
 #pragma once
-// Counts the times a window is shown: a window mapped anew (to move a dialog
-// over another window, or to bring it back) hears a Show each time.
+// Counts the times the program shows a window: a window mapped anew (to
+// move a dialog over another window, or to bring it back) hears a Show each
+// time. A window the platform takes out of its minimised state hears a
+// spontaneous one, with no new mapping: it does not count.
 #include <QEvent>
 #include <QObject>
 
@@ -13,7 +15,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show && !event->spontaneous())
             ++shows;
         return false;
     }

@@ -133,7 +133,8 @@ protected:
         o.prefsPath = prefsPath;
         o.messages = realMessages ? nullptr : &messages;
         o.browser = browserService ? browserService : &browser;
-        o.timers = timers;
+        // The splash waits for the test, however slow the machine.
+        o.timers = timers ? timers : &splashTimers;
         o.exit = &exit;
         o.saveDialog = realSaveDialog ? nullptr : &dialog;
         o.printer = printer;
@@ -165,7 +166,8 @@ protected:
     }
 
     // Set before start(): the real message box and file dialog instead of
-    // the recording fakes, another browser, other timers, another update
+    // the recording fakes, another browser, other timers (without them the
+    // splash hands over only when pressSplash() presses it), another update
     // check.
     bool realMessages = false;
     bool realSaveDialog = false;
@@ -173,6 +175,7 @@ protected:
     TimerService* timers = nullptr;
     std::function<std::unique_ptr<UpdateCheck>()> updates;
 
+    HeldTimers splashTimers;
     QTemporaryDir dir;
     QString prefsPath;
     FakeMessages messages;

@@ -2,7 +2,10 @@
 // is active, and a dialog that is minimised (with its window, as window
 // managers do with a transient, or by itself) stays open, comes back with
 // its window and gives its answer.
+#include "qtui/maximise_guard.h"
+#include "qtui/on_screen.h"
 #include "qtui/stand_over.h"
+#include "support/behind_qt.h"
 #include "support/gui_input.h"
 #include "support/qt_printers.h"
 #include "support/show_counter.h"
@@ -17,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -24,6 +28,19 @@ namespace vantrel {
 namespace {
 
 using testing::waitFor;
+
+// Whether the compositor draws the window (always, where no compositor
+// decides): it says nothing when it minimises a window by a road of its own.
+bool onScreen(QWidget& window)
+{
+    if (!testing::compositorDecides())
+        return window.isVisible() && !window.isMinimized();
+    QObject context;
+    std::optional<bool> answer;
+    whenOnScreen(window, 500, &context, [&](bool drawn) { answer = drawn; });
+    waitFor([&] { return answer.has_value(); }, 5000);
+    return answer.value_or(false);
+}
 
 // ---- The window to stand over ------------------------------------------------------------------
 
@@ -124,6 +141,7 @@ TEST_P(MinimisedDialog, StaysOpenComesBackWithItsWindowAndAnswers)
                        !(dialog.windowHandle()->windowStates() & Qt::WindowMinimized) &&
                        (!testing::compositorDecides() || shows.shows > 0);
             });
+            back = back && onScreen(dialog);
             overIt = dialog.windowHandle() && dialog.windowHandle()->transientParent() == window.windowHandle();
             modal = QApplication::activeModalWidget() == &dialog;
             dialog.accept();
@@ -164,6 +182,115 @@ INSTANTIATE_TEST_SUITE_P(
                      [](QWidget&, QDialog& dialog) { dialog.windowHandle()->setWindowState(Qt::WindowMinimized); },
                      [](QWidget& window) { QApplication::setActiveWindow(&window); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// A dialog shown over its window, run by runOver while `steps` drive it on
+// timers owned by the test: the first step runs once the dialog shows with
+// the keyboard.
+class DialogOverAWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setGeometry(100, 100, 400, 300);
+        window.show();
+        ASSERT_TRUE(testing::waitExposed(&window));
+        dialog.resize(200, 100);
+    }
+    int run(std::function<void()> first)
+    {
+        auto* poll = new QTimer(&steps);
+        QObject::connect(poll, &QTimer::timeout, &steps, [this, poll, first = std::move(first)] {
+            if (!dialog.isVisible() || !dialog.windowHandle()->isExposed() || QApplication::activeWindow() != &dialog)
+                return;
+            poll->stop();
+            dialog.installEventFilter(&shows);
+            first();
+        });
+        poll->start(10);
+        return runOver(dialog, &window, Placing::ByQt);
+    }
+    // The compositor gives the window the keyboard, as a click on it does.
+    void clickTheWindow() { QApplication::setActiveWindow(&window); }
+
+    QWidget window;
+    QDialog dialog;
+    testing::ShowCounter shows;
+    QObject steps;
+};
+
+// GNOME's Super+H minimises the dialog and tells the program nothing: the
+// compositor only stops drawing it, and gives the keyboard to the window it
+// blocks. A click there brings the dialog back over it, modal.
+TEST_F(DialogOverAWindow, MinimisedByTheCompositorComesBackWhenItsWindowIsClicked)
+{
+    bool minimised = false, openWhileMinimised = false, offTheScreen = false, back = false, overIt = false;
+    bool modal = false;
+    const int answer = run([&] {
+        minimised = testing::minimiseBehindQtsBack(dialog);
+        if (!minimised) {
+            dialog.reject();
+            return;
+        }
+        QTimer::singleShot(300, &steps, [&] {
+            openWhileMinimised = dialog.isVisible();
+            offTheScreen = !onScreen(dialog);
+            clickTheWindow();
+            back = waitFor([&] { return shows.shows > 0; }) && onScreen(dialog);
+            overIt = dialog.windowHandle()->transientParent() == window.windowHandle();
+            modal = QApplication::activeModalWidget() == &dialog;
+            dialog.accept();
+        });
+    });
+    if (!minimised)
+        GTEST_SKIP() << "needs a Wayland compositor";
+    EXPECT_TRUE(openWhileMinimised) << "the dialog ended when it was minimised";
+    EXPECT_TRUE(offTheScreen) << "the compositor still draws the dialog";
+    EXPECT_TRUE(back) << "the dialog stayed minimised";
+    EXPECT_TRUE(overIt);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(answer, QDialog::Accepted);
+}
+
+// The minimise button of the title bar that Qt draws (GNOME, weston)
+// minimises the dialog alone, and GNOME hands the keyboard to the window
+// the dialog blocks for a moment. A dialog brought back at once would be
+// mapped anew, away from where the user put it: the windows it blocks go
+// down with it instead, and it stays where it was.
+TEST_F(DialogOverAWindow, MinimisedByTheTitleBarQtDrawsTakesItsWindowAlongAndStaysWhereItWas)
+{
+    if (!testing::compositorDecides())
+        GTEST_SKIP() << "needs a Wayland compositor that leaves the title bars to Qt (the test command's weston run)";
+    bool titleBarIsQts = false, open = false, windowDown = false;
+    int mappings = -1;
+    const int answer = run([&] {
+        titleBarIsQts = titleBarDrawnByQt(*dialog.windowHandle());
+        if (!titleBarIsQts) {
+            dialog.reject();
+            return;
+        }
+        dialog.windowHandle()->setWindowState(Qt::WindowMinimized);
+        clickTheWindow();
+        // The window goes down too, and the keyboard with it.
+        QTimer::singleShot(30, &steps, [&] { QApplication::setActiveWindow(nullptr); });
+        QTimer::singleShot(1000, &steps, [&] {
+            mappings = shows.shows;
+            open = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+            windowDown = !onScreen(window);
+            dialog.accept();
+        });
+    });
+    if (!titleBarIsQts)
+        GTEST_SKIP() << "needs a Wayland compositor that leaves the title bars to Qt (the test command's weston run)";
+    EXPECT_EQ(mappings, 0) << "the dialog was mapped anew";
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(windowDown) << "the window the dialog blocks stayed on the screen";
+    EXPECT_EQ(answer, QDialog::Accepted);
+}
 
 } // namespace
 } // namespace vantrel
