@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -317,14 +319,35 @@ void PrintTo(const MaximiseCase& c, std::ostream* os) { *os << c.name; }
 
 class Maximising : public ::testing::TestWithParam<MaximiseCase> {};
 
-TEST_P(Maximising, LeavesTheProgramRunningAndTheFormWithinItsLimits)
+// Runs `test`, a disabled test of this file, in a process of its own that
+// finds `which` in `variable`, and expects it to pass there. A child that
+// finds nothing to test where it runs skips, and `skipped` says so.
+void expectChildPasses(const char* test, const char* variable, const char* which, bool* skipped = nullptr)
 {
     QProcessEnvironment handOver;
-    handOver.insert(QString::fromLatin1(kMaximiseVariable), QString::fromLatin1(GetParam().name));
-    ChildTest child("Binder.DISABLED_MaximisedKeepsTheFormWithinItsLimits", handOver);
+    handOver.insert(QString::fromLatin1(variable), QString::fromLatin1(which));
+    ChildTest child(test, handOver);
     ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    if (skipped && child.output().contains("[  SKIPPED ] 1 test")) {
+        *skipped = true;
+        return;
+    }
     EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
     EXPECT_TRUE(child.passed()) << child.output().toStdString();
+}
+
+// The case the parent handed over in `variable`, none in a normal run.
+template <std::size_t N> const MaximiseCase* handedOver(const MaximiseCase (&cases)[N], const char* variable)
+{
+    const QString which = fromParent(variable);
+    const auto* chosen = std::find_if(std::begin(cases), std::end(cases),
+                                      [&](const MaximiseCase& c) { return which == QLatin1String(c.name); });
+    return chosen == std::end(cases) ? nullptr : chosen;
+}
+
+TEST_P(Maximising, LeavesTheProgramRunningAndTheFormWithinItsLimits)
+{
+    expectChildPasses("Binder.DISABLED_MaximisedKeepsTheFormWithinItsLimits", kMaximiseVariable, GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Maximising, ::testing::ValuesIn(kMaximiseCases),
@@ -332,10 +355,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, Maximising, ::testing::ValuesIn(kMaximiseCases
 
 TEST_F(Binder, DISABLED_MaximisedKeepsTheFormWithinItsLimits)
 {
-    const QString which = fromParent(kMaximiseVariable);
-    const auto chosen = std::find_if(std::begin(kMaximiseCases), std::end(kMaximiseCases),
-                                     [&](const MaximiseCase& c) { return which == QLatin1String(c.name); });
-    if (chosen == std::end(kMaximiseCases))
+    const MaximiseCase* chosen = handedOver(kMaximiseCases, kMaximiseVariable);
+    if (!chosen)
         GTEST_SKIP() << "runs as a child of Maximising.LeavesTheProgramRunningAndTheFormWithinItsLimits";
     const QSize largest = chosen->largest;
     WindowDesign design = windowDesign(300, 200);
@@ -416,6 +437,165 @@ TEST_F(Binder, DISABLED_MaximisedKeepsTheFormWithinItsLimits)
     expectMaximised("maximised as it becomes inactive");
     pressMaximise(view.get());
     expectNormal("back to normal after that");
+}
+
+// ---- Under the guard ----------------------------------------------------------------------------
+// Where the compositor leaves the title bar to Qt (weston), the window states
+// no largest size to it and the guard keeps the window's limits instead.
+// These windows are maximised in a process of their own too.
+
+constexpr const char* kGuardVariable = "VANTREL_TEST_GUARD";
+
+class UnderTheGuard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!compositorDecides())
+            GTEST_SKIP() << "the guard acts only where a Wayland compositor leaves the title bar to Qt (the test "
+                            "command's weston run)";
+    }
+    void expectGuardedChildPasses(const char* test, const char* which)
+    {
+        bool skipped = false;
+        expectChildPasses(test, kGuardVariable, which, &skipped);
+        if (skipped)
+            GTEST_SKIP() << "the compositor draws the title bars and keeps to the window's limits itself";
+    }
+};
+
+// In the child, where the guard does not follow the window.
+constexpr const char* kTitleBarsOfTheCompositor = "the compositor draws the title bars";
+
+// The user's own size within the limits, not the one the window opened at,
+// is what the window comes back to from a maximise; and once back, the user
+// can resize it again.
+TEST_F(UnderTheGuard, AWindowBackFromAMaximiseTakesTheUsersSizeAndStaysResizable)
+{
+    expectGuardedChildPasses("Binder.DISABLED_BackFromAMaximiseAtTheUsersSizeAndStillResizable", "resized");
+}
+
+TEST_F(Binder, DISABLED_BackFromAMaximiseAtTheUsersSizeAndStillResizable)
+{
+    if (fromParent(kGuardVariable).isEmpty())
+        GTEST_SKIP() << "runs as a child of UnderTheGuard.AWindowBackFromAMaximiseTakesTheUsersSizeAndStaysResizable";
+    // From 300 x 200 up to 400 x 300.
+    build({row(Kind::PushButton, "Corner", 250, 170, 40, 20, "A", {{"LockRight", true}, {"LockBottom", true}})},
+          windowDesign(300, 200));
+    showView();
+    if (!titleBarDrawnByQt(*view->windowHandle()))
+        GTEST_SKIP() << kTitleBarsOfTheCompositor;
+    // The guard acts on a timer after each size: a size it undoes shows
+    // only once that has run.
+    const auto expectStays = [&](QSize size, const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(waitFor([&] { return !view->isMaximized() && view->size() == size; }))
+            << "a window of " << ::testing::PrintToString(view->size());
+        pump(300);
+        EXPECT_EQ(view->size(), size);
+        EXPECT_EQ(QSize(form->width(), form->height()), size);
+    };
+    const QSize users(360, 250);
+    view->resize(users);
+    expectStays(users, "resized by the user");
+
+    pressMaximise(view.get());
+    ASSERT_TRUE(waitFor([&] { return view->isMaximized(); })) << "the window was not maximised";
+    view->update();
+    pump(300);
+    pressMaximise(view.get());
+    expectStays(users, "back from the maximise");
+
+    const QSize again(380, 280);
+    view->resize(again);
+    expectStays(again, "resized again after the maximise");
+}
+
+// Qt sends the native window's largest size to the compositor, and a
+// maximise that comes while the window states one ends the process: the
+// window states none at any event through a maximise and back, nor when
+// code changes its size, whether the user may resize it or only code does
+// (a disclosure triangle grows it to its larger size and back).
+const MaximiseCase kStatingCases[] = {
+    {"ResizedByTheUser", true, QSize(400, 300)},
+    {"ResizedByCodeOnly", false, QSize(350, 250)},
+};
+
+class StatingNoLargestSize : public UnderTheGuard, public ::testing::WithParamInterface<MaximiseCase> {};
+
+TEST_P(StatingNoLargestSize, NotAtAnyEventThroughAMaximiseAndBack)
+{
+    expectGuardedChildPasses("Binder.DISABLED_StatesNoLargestSizeThroughAMaximiseAndBack", GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StatingNoLargestSize, ::testing::ValuesIn(kStatingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Notes each event of a window and of its native window at which the native
+// window states a largest size. Installed after the guard, it sees each
+// event before the guard does.
+class LargestSizeStated : public QObject {
+public:
+    explicit LargestSizeStated(QWidget& window) : native_(*window.windowHandle())
+    {
+        window.installEventFilter(this);
+        native_.installEventFilter(this);
+    }
+    // What the test is doing, named in each note.
+    const char* step = "";
+    std::string at;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QSize largest = native_.maximumSize();
+        if (largest.width() < QWIDGETSIZE_MAX || largest.height() < QWIDGETSIZE_MAX)
+            at += std::string(step) + ", " + (watched == &native_ ? "native " : "widget ") +
+                  QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type()) + ": " +
+                  ::testing::PrintToString(largest) + "\n";
+        return false;
+    }
+
+private:
+    QWindow& native_;
+};
+
+TEST_F(Binder, DISABLED_StatesNoLargestSizeThroughAMaximiseAndBack)
+{
+    const MaximiseCase* chosen = handedOver(kStatingCases, kGuardVariable);
+    if (!chosen)
+        GTEST_SKIP() << "runs as a child of Windows/StatingNoLargestSize.NotAtAnyEventThroughAMaximiseAndBack";
+    WindowDesign design = windowDesign(300, 200);
+    design.resizeable = chosen->resizeable;
+    design.maxWidth = chosen->largest.width();
+    design.maxHeight = chosen->largest.height();
+    build({row(Kind::PushButton, "Corner", 250, 170, 40, 20, "A", {{"LockRight", true}, {"LockBottom", true}})}, design);
+    auto* bar = new QMenuBar;
+    bar->addMenu("File");
+    view->setMenuBarWidget(bar);
+    showView();
+    if (!titleBarDrawnByQt(*view->windowHandle()))
+        GTEST_SKIP() << kTitleBarsOfTheCompositor;
+    ASSERT_TRUE(waitFor([&] { return view->windowHandle()->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }))
+        << "the guard has not taken over the largest size";
+    LargestSizeStated stated(*view);
+
+    stated.step = "grown by code";
+    form->setSize(350, 250);
+    pump(300);
+    stated.step = "maximised";
+    pressMaximise(view.get());
+    EXPECT_TRUE(waitFor([&] { return view->isMaximized(); })) << "the window was not maximised";
+    view->update();
+    pump(300);
+    stated.step = "back from the maximise";
+    pressMaximise(view.get());
+    EXPECT_TRUE(waitFor([&] { return !view->isMaximized() && view->content()->size() == QSize(350, 250); }))
+        << "the form at " << ::testing::PrintToString(view->content()->size());
+    pump(300);
+    stated.step = "shrunk by code";
+    form->setSize(300, 200);
+    pump(300);
+    EXPECT_EQ(stated.at, "");
 }
 
 // ---- Frames and clicks -------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -107,11 +108,11 @@ TEST(MessageBox, ShowsTheTextModallyWithOneButton)
 // A window can go while its message is open (a timer or the update check
 // closes it): the box stays until it is answered. Under Wayland the windows
 // attached to a window are closed with it, so the box lets go of the window
-// as soon as it hides; it moves over the window that takes its place, at
-// once when one already shows, else over the next one the program shows,
-// mapped anew (a compositor learns a transient parent only from a new
-// mapping) and with the keyboard. The steps run on timers owned by the
-// test, so none can fire after it, whatever the box does.
+// as soon as it hides; it moves over the window that takes its place,
+// centred on it, at once when one already shows, else over the next one
+// the program shows, mapped anew (a compositor learns a transient parent
+// only from a new mapping) and with the keyboard. The steps run on timers
+// owned by the test, so none can fire after it, whatever the box does.
 struct NextWindowCase {
     const char* name;
     // The next window shows before the asking window goes.
@@ -141,6 +142,21 @@ TEST_P(BoxOutlivingItsWindow, StaysAndMovesOverTheNextWindow)
     bool noParent = false, overAsking = false, appModal = false, detached = false, outlived = false;
     bool overNext = false, modalOverNext = false, keyboard = false;
     int mappings = 0;
+    // Positions are the compositor's under Wayland.
+    const bool placesItself = !testing::compositorDecides();
+    QPoint boxCentre, nextCentre;
+    // The box's frame centred on the window's frame. The box is placed by
+    // its own size, which leaves it off by half its frame margins, and a
+    // pixel goes to rounding.
+    const auto centredOnNext = [&] {
+        const QRect frame = box->frameGeometry();
+        boxCentre = frame.center();
+        nextCentre = next.frameGeometry().center();
+        const QSize slack = (frame.size() - box->size()) / 2 + QSize(1, 1);
+        return std::abs(boxCentre.x() - nextCentre.x()) <= slack.width() &&
+               std::abs(boxCentre.y() - nextCentre.y()) <= slack.height();
+    };
+    bool centred = false;
     QTimer::singleShot(0, &steps, [&] {
         box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_FALSE(box.isNull());
@@ -164,7 +180,9 @@ TEST_P(BoxOutlivingItsWindow, StaysAndMovesOverTheNextWindow)
             auto tries = std::make_shared<int>(0);
             QObject::connect(wait, &QTimer::timeout, &steps, [&, wait, tries] {
                 const bool over = box && box->windowHandle()->transientParent() == next.windowHandle();
-                if ((!over || (tellsFocus && QApplication::activeWindow() != box)) && ++*tries < 500)
+                centred = over && placesItself && centredOnNext();
+                if ((!over || (tellsFocus && QApplication::activeWindow() != box) || (placesItself && !centred)) &&
+                    ++*tries < 500)
                     return;
                 wait->stop();
                 overNext = over;
@@ -185,6 +203,10 @@ TEST_P(BoxOutlivingItsWindow, StaysAndMovesOverTheNextWindow)
     EXPECT_TRUE(detached) << "the box still hangs on the window that went";
     EXPECT_TRUE(outlived) << "the box went with the window";
     EXPECT_TRUE(overNext) << "the box stays away from the next window";
+    if (placesItself) {
+        EXPECT_TRUE(centred) << "the box's centre at " << ::testing::PrintToString(boxCentre)
+                             << ", the next window's at " << ::testing::PrintToString(nextCentre);
+    }
     EXPECT_TRUE(modalOverNext);
     if (tellsFocus) {
         EXPECT_TRUE(keyboard) << "the box is not the active window";
