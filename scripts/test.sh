@@ -39,6 +39,15 @@ done
 # a seat with a keyboard as a desktop has (its headless backend has none).
 # One compositor runs one test program at a time: windows of programs run
 # side by side would take each other's keyboard focus.
+# Whether every test that failed in the ctest output $1 was aborted by
+# libwayland on a frame callback destroyed twice.
+only_aborted_by_qts_frame_race() {
+  local failed aborted races
+  failed=$(sed -n '/^The following tests FAILED:/,$p' "$1" | grep -cE '^[[:space:]]+[0-9]+ - ' || true)
+  aborted=$(sed -n '/^The following tests FAILED:/,$p' "$1" | grep -cE '^[[:space:]]+[0-9]+ - .*\(Subprocess aborted\)' || true)
+  races=$(grep -c "wl_proxy_unref: Assertion \`proxy->refcount > 0' failed" "$1" || true)
+  ((failed > 0 && aborted == failed && races >= failed))
+}
 wayland_run() {
   local runtime display_file display status=0
   runtime=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-wayland.XXXXXX")
@@ -61,9 +70,22 @@ wayland_run() {
     echo "Widget tests as Wayland clients of weston"
     # The tests press weston's own keys (a maximise the compositor starts)
     # through the X screen it takes its keyboard from.
-    env -u DISPLAY VANTREL_TEST_PLATFORM=wayland WAYLAND_DISPLAY=vantrel-tests XDG_RUNTIME_DIR="$runtime/xdg" \
-      VANTREL_TEST_COMPOSITOR_DISPLAY=":$display" \
-      ctest --test-dir build -L qt --output-on-failure -j1 || status=$?
+    wayland_ctest() {
+      env -u DISPLAY VANTREL_TEST_PLATFORM=wayland WAYLAND_DISPLAY=vantrel-tests XDG_RUNTIME_DIR="$runtime/xdg" \
+        VANTREL_TEST_COMPOSITOR_DISPLAY=":$display" \
+        ctest --test-dir build -L qt --output-on-failure -j1 "$@" 2>&1 | tee "$runtime/ctest.log"
+    }
+    wayland_ctest || status=$?
+    # Qt 6.4.2's Wayland plugin destroys a window's frame callback on two
+    # threads without a common lock (the callback's listener on its frame
+    # thread, QWaylandWindow::reset() on the main thread as a window hides or
+    # goes): now and then the two meet and libwayland aborts the process. A
+    # test program that ended that way, and no other failed, runs once more.
+    if ((status != 0)) && only_aborted_by_qts_frame_race "$runtime/ctest.log"; then
+      echo "Qt's frame-callback race aborted a test program: it runs once more"
+      status=0
+      wayland_ctest --rerun-failed || status=$?
+    fi
   fi
   kill "$weston" "$xvfb" 2>/dev/null || true
   wait "$weston" "$xvfb" 2>/dev/null || true
