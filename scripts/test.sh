@@ -34,11 +34,6 @@ for family in "DejaVu Sans" "Noto Sans" "Liberation Sans" "Cantarell"; do
   done
 done
 
-# The widget tests once more as native clients of a Wayland compositor, as
-# on the GNOME and KDE desktops: weston on a virtual X screen, which gives it
-# a seat with a keyboard as a desktop has (its headless backend has none).
-# One compositor runs one test program at a time: windows of programs run
-# side by side would take each other's keyboard focus.
 # Whether every test that failed in the ctest output $1 was aborted by
 # libwayland on a frame callback destroyed twice.
 only_aborted_by_qts_frame_race() {
@@ -48,6 +43,12 @@ only_aborted_by_qts_frame_race() {
   races=$(grep -c "wl_proxy_unref: Assertion \`proxy->refcount > 0' failed" "$1" || true)
   ((failed > 0 && aborted == failed && races >= failed))
 }
+
+# The widget tests once more as native clients of a Wayland compositor, as
+# on the GNOME and KDE desktops: weston on a virtual X screen, which gives it
+# a seat with a keyboard as a desktop has (its headless backend has none).
+# One compositor runs one test program at a time: windows of programs run
+# side by side would take each other's keyboard focus.
 wayland_run() {
   local runtime display_file display status=0
   runtime=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-wayland.XXXXXX")

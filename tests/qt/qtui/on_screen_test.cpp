@@ -7,6 +7,7 @@
 #include "qtui/on_screen.h"
 #include "support/behind_qt.h"
 #include "support/gui_input.h"
+#include "support/on_screen_answer.h"
 
 #include <QDialog>
 #include <QObject>
@@ -20,16 +21,7 @@
 namespace vantrel {
 namespace {
 
-using testing::waitFor;
-
-std::optional<bool> askOnScreen(QWidget& window)
-{
-    QObject context;
-    std::optional<bool> answer;
-    whenOnScreen(window, 500, &context, [&](bool onScreen) { answer = onScreen; });
-    waitFor([&] { return answer.has_value(); }, 5000);
-    return answer;
-}
+using testing::askOnScreen;
 
 class OnScreen : public ::testing::Test {
 protected:

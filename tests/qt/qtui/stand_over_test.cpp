@@ -3,10 +3,10 @@
 // managers do with a transient, or by itself) stays open, comes back with
 // its window and gives its answer.
 #include "qtui/maximise_guard.h"
-#include "qtui/on_screen.h"
 #include "qtui/stand_over.h"
 #include "support/behind_qt.h"
 #include "support/gui_input.h"
+#include "support/on_screen_answer.h"
 #include "support/qt_printers.h"
 #include "support/show_counter.h"
 
@@ -20,7 +20,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -35,11 +34,7 @@ bool onScreen(QWidget& window)
 {
     if (!testing::compositorDecides())
         return window.isVisible() && !window.isMinimized();
-    QObject context;
-    std::optional<bool> answer;
-    whenOnScreen(window, 500, &context, [&](bool drawn) { answer = drawn; });
-    waitFor([&] { return answer.has_value(); }, 5000);
-    return answer.value_or(false);
+    return testing::askOnScreen(window).value_or(false);
 }
 
 // ---- The window to stand over ------------------------------------------------------------------
@@ -183,11 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](QWidget& window) { QApplication::setActiveWindow(&window); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace vantrel
-
-namespace vantrel {
-namespace {
+// ---- Minimised by the compositor's own roads ----------------------------------------------------
 
 // A dialog shown over its window, run by runOver while `steps` drive it on
 // timers owned by the test: the first step runs once the dialog shows with

@@ -1,0 +1,24 @@
+#pragma once
+// The program's own question whether the compositor still draws a window,
+// answered synchronously for a test.
+#include "qtui/on_screen.h"
+#include "support/gui_input.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <optional>
+
+namespace vantrel::testing {
+
+// Empty when no answer came at all.
+inline std::optional<bool> askOnScreen(QWidget& window)
+{
+    QObject context;
+    std::optional<bool> answer;
+    whenOnScreen(window, 500, &context, [&](bool onScreen) { answer = onScreen; });
+    waitFor([&] { return answer.has_value(); }, 5000);
+    return answer;
+}
+
+} // namespace vantrel::testing
