@@ -29,7 +29,14 @@ inline void pump(int ms)
     } while (timer.elapsed() < ms);
 }
 
-template <class Predicate> bool waitFor(Predicate done, int timeoutMs = 3000)
+// How long a test waits for something it expects to happen: long enough
+// for a machine busy with other work (a compositor or a process that the
+// scheduler starves for seconds), and waited out only by a test that fails.
+// A wait for something that must not happen waits for an event that proves
+// it would have happened by then, never for a set time.
+constexpr int kPatienceMs = 30000;
+
+template <class Predicate> bool waitFor(Predicate done, int timeoutMs = kPatienceMs)
 {
     QElapsedTimer timer;
     timer.start();
