@@ -70,10 +70,11 @@ wayland_run() {
   else
     echo "Widget tests as Wayland clients of weston"
     # The tests press weston's own keys (a maximise the compositor starts)
-    # through the X screen it takes its keyboard from.
+    # through the X screen it takes its keyboard from, and stop weston for a
+    # moment as a busy machine does.
     wayland_ctest() {
       env -u DISPLAY VANTREL_TEST_PLATFORM=wayland WAYLAND_DISPLAY=vantrel-tests XDG_RUNTIME_DIR="$runtime/xdg" \
-        VANTREL_TEST_COMPOSITOR_DISPLAY=":$display" \
+        VANTREL_TEST_COMPOSITOR_DISPLAY=":$display" VANTREL_TEST_COMPOSITOR_PID="$weston" \
         ctest --test-dir build -L qt --output-on-failure -j1 "$@" 2>&1 | tee "$runtime/ctest.log"
     }
     wayland_ctest || status=$?

@@ -1,5 +1,7 @@
 #include "qtui/maximise_guard.h"
 
+#include "qtui/on_screen.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -19,30 +21,6 @@ bool unlimited(QSize size) { return size.width() >= QWIDGETSIZE_MAX && size.heig
 
 bool beyond(QSize size, QSize largest) { return size.width() > largest.width() || size.height() > largest.height(); }
 
-// Qt 6.4 under Wayland takes a window that has heard no frame callback for
-// 100 ms as hidden, and a size the compositor configures meanwhile reaches
-// the surface without the window geometry that goes with it: on a loaded
-// machine weston then ends the connection of a window it maximised. The
-// native window of a guarded window is made waiting for frames as long as
-// they take. Qt reads the setting as it makes each native window; it stays
-// out of the environment that programs the application starts inherit, and
-// out of the program's other windows, whose frames that never come tell
-// that the compositor no longer shows them.
-void makeNativeWindowThatWaitsForFrames(QWidget& window)
-{
-    if (!underWayland() || window.testAttribute(Qt::WA_WState_Created))
-        return;
-    static const char* const kTimeout = "QT_WAYLAND_FRAME_CALLBACK_TIMEOUT";
-    // A value the user chose stays.
-    if (qEnvironmentVariableIsSet(kTimeout)) {
-        window.winId();
-        return;
-    }
-    qputenv(kTimeout, "0");
-    window.winId();
-    qunsetenv(kTimeout);
-}
-
 } // namespace
 
 bool underWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -52,6 +30,8 @@ bool titleBarDrawnByQt(const QWindow& window) { return underWayland() && !window
 MaximiseGuard::MaximiseGuard(QWidget& window, std::function<void()> changed)
     : QObject(&window), window_(window), changed_(std::move(changed)), largest_(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
 {
+    // On a loaded machine a maximised configure that reaches a window Qt
+    // took as hidden ends the program under weston.
     makeNativeWindowThatWaitsForFrames(window);
     window.installEventFilter(this);
     hook();

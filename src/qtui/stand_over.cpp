@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace vantrel {
@@ -119,7 +120,10 @@ public:
     // one the program shows.
     void begin(QWidget* window)
     {
-        // The transient parent is set on the native window.
+        // Whether the compositor still draws the dialog is heard from its
+        // frames, however late they come. The transient parent is set on the
+        // native window.
+        makeNativeWindowThatWaitsForFrames(dialog_);
         dialog_.winId();
         // Qt's own title bar (under Wayland) minimises the native window
         // alone: the dialog's widgets hear nothing of it.
@@ -142,7 +146,7 @@ protected:
             if (type == QEvent::Hide && !moving_ && !dialog_.isVisible())
                 loop_.quit();
             else if (type == QEvent::WindowActivate)
-                hadKeyboard_ = true;
+                keyboardToTheDialog();
             return false;
         }
         if (type == QEvent::Expose && placeWhenExposed_ && over_ && watched == over_->windowHandle() &&
@@ -190,9 +194,6 @@ protected:
 
 private:
     static constexpr int kSettle = 200; // milliseconds
-    // A compositor draws a shown window's frame within a few of its own
-    // frames, also on a loaded machine.
-    static constexpr int kFramePatience = 500; // milliseconds
 
     void attach(QWidget* window)
     {
@@ -233,23 +234,8 @@ private:
         if (!dialog_.isVisible())
             return;
         if (underWayland()) {
-            // The compositor does not say that it minimised a window, and its
-            // next configure takes the state away from Qt: a dialog that it
-            // no longer draws is off the screen, whatever Qt thinks. Only a
-            // new mapping shows it again. A window that the compositor
-            // activated on its way elsewhere (the windows the dialog took
-            // along going down) has lost the keyboard again by then.
-            broughtUp_ = window;
-            if (askingCompositor_)
-                return;
-            askingCompositor_ = true;
-            whenOnScreen(dialog_, kFramePatience, this, [this](bool onScreen) {
-                askingCompositor_ = false;
-                QWidget* up = broughtUp_.data();
-                if (!onScreen && up && dialog_.isVisible() && QApplication::activeWindow() == up &&
-                    QApplication::activeModalWidget() == &dialog_)
-                    remap(up);
-            });
+            if (window)
+                comeBackIfOffTheScreen(*window, window);
             return;
         }
         if (!(dialog_.windowState() & Qt::WindowMinimized) &&
@@ -260,6 +246,42 @@ private:
         dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
         dialog_.raise();
         dialog_.activateWindow();
+    }
+
+    // The compositor does not say that it minimised a window, and its next
+    // configure takes the state away from Qt: a dialog that it no longer
+    // draws is off the screen, whatever Qt thinks, and only a new mapping
+    // shows it again. The compositor draws `window`, a window the dialog
+    // blocks that it has just brought up: the question is asked beside it,
+    // and only the last one asked counts. The dialog comes back over that
+    // window only while `keyboard` still has the keyboard: a window that
+    // the compositor activated on its way elsewhere (the windows the dialog
+    // took along going down) has lost it again by the time it answers.
+    void comeBackIfOffTheScreen(QWidget& window, QWidget* keyboard)
+    {
+        question_ = std::make_unique<QObject>();
+        whenOnScreen(dialog_, window, question_.get(),
+                     [this, up = QPointer<QWidget>(&window), keyboard = QPointer<QWidget>(keyboard)](bool onScreen) {
+                         if (!onScreen && up && keyboard && dialog_.isVisible() &&
+                             QApplication::activeWindow() == keyboard &&
+                             QApplication::activeModalWidget() == &dialog_)
+                             remap(up);
+                     });
+    }
+
+    // The dialog has the keyboard. A compositor whose window switcher brings
+    // up a window that a dialog blocks (weston) hands the keyboard to the
+    // dialog, and leaves the dialog itself off the screen if it minimised
+    // it: the dialog then comes back over the window it stands over.
+    void keyboardToTheDialog()
+    {
+        hadKeyboard_ = true;
+        if (!underWayland() || moving_)
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (dialog_.isVisible() && over_ && over_->isVisible() && QApplication::activeWindow() == &dialog_)
+                comeBackIfOffTheScreen(*over_, &dialog_);
+        });
     }
 
     // Where Qt draws the title bar, its minimise button minimises the dialog
@@ -331,10 +353,9 @@ private:
     bool moving_ = false;
     // The dialog has had the keyboard since it opened.
     bool hadKeyboard_ = false;
-    // The window the user last brought up while the compositor is asked
-    // whether it still draws the dialog.
-    QPointer<QWidget> broughtUp_;
-    bool askingCompositor_ = false;
+    // Whether the compositor still draws the dialog, asked beside the window
+    // the user last brought up; a new question drops the answer to the last.
+    std::unique_ptr<QObject> question_;
 };
 
 } // namespace

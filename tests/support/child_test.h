@@ -15,6 +15,10 @@
 
 namespace vantrel::testing {
 
+// How long a child test may take: it starts a whole Qt program, which a busy
+// machine may take minutes to do; only a child that hangs waits it out.
+constexpr int kChildPatienceMs = 300000;
+
 class ChildTest {
 public:
     // Starts `test` ("Suite.DISABLED_Name") with `extra` added to this

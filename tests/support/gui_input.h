@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,12 +21,26 @@
 
 namespace vantrel::testing {
 
+// Runs the event loop for a test that waits, sleeping until an event comes
+// rather than spinning: a waiting test leaves the machine to the compositor
+// and the servers it waits for. A timer wakes it every few milliseconds to
+// look again (something another thread sets sends no event).
+class EventLoopRounds {
+public:
+    EventLoopRounds() { tick_.start(5); }
+    void next() { QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents); }
+
+private:
+    QTimer tick_;
+};
+
 inline void pump(int ms)
 {
     QElapsedTimer timer;
     timer.start();
+    EventLoopRounds rounds;
     do {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        rounds.next();
     } while (timer.elapsed() < ms);
 }
 
@@ -40,10 +55,11 @@ template <class Predicate> bool waitFor(Predicate done, int timeoutMs = kPatienc
 {
     QElapsedTimer timer;
     timer.start();
+    EventLoopRounds rounds;
     while (!done()) {
         if (timer.elapsed() > timeoutMs)
             return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        rounds.next();
     }
     return true;
 }

@@ -11,13 +11,14 @@
 
 namespace vantrel::testing {
 
-// Empty when no answer came at all.
-inline std::optional<bool> askOnScreen(QWidget& window)
+// Asked beside `drawn`, a shown window that the compositor draws. Empty when
+// no answer came at all.
+inline std::optional<bool> askOnScreen(QWidget& window, QWidget& drawn)
 {
     QObject context;
     std::optional<bool> answer;
-    whenOnScreen(window, 500, &context, [&](bool onScreen) { answer = onScreen; });
-    waitFor([&] { return answer.has_value(); }, 5000);
+    whenOnScreen(window, drawn, &context, [&](bool onScreen) { answer = onScreen; });
+    waitFor([&] { return answer.has_value(); });
     return answer;
 }
 

@@ -1,54 +1,109 @@
 // Whether the compositor still draws a window, heard from its frames: a
 // Wayland compositor says nothing when it minimises a window by a road of
-// its own. A window the maximise guard follows waits for frames as long as
-// they take; the program's other windows count as hidden when none comes,
-// and nothing of that reaches the programs the application starts.
+// its own. The answer waits for the compositor however long it stalls. The
+// program's windows wait for frames as long as they take; other windows
+// count as hidden when none comes, and nothing of that reaches the programs
+// the application starts.
+#include "qt/qtui/binder_fixture.h"
 #include "qtui/maximise_guard.h"
 #include "qtui/on_screen.h"
+#include "qtui/stand_over.h"
 #include "support/behind_qt.h"
+#include "support/child_test.h"
+#include "support/compositor_stall.h"
 #include "support/gui_input.h"
 #include "support/on_screen_answer.h"
+#include "support/start_environment.h"
 
 #include <QDialog>
 #include <QObject>
+#include <QProcessEnvironment>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace vantrel {
 namespace {
 
 using testing::askOnScreen;
 
+// The compositor stops answering for this long: far longer than it takes to
+// draw a frame, even on a busy machine.
+constexpr int kStallMs = 1500;
+
+// A window asked about, and a window beside it that the compositor draws.
 class OnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        makeNativeWindowThatWaitsForFrames(window);
         window.resize(200, 100);
         window.show();
-        ASSERT_TRUE(testing::waitExposed(&window));
+        drawn.setGeometry(300, 100, 200, 100);
+        drawn.show();
+        ASSERT_TRUE(testing::waitExposed(&window) && testing::waitExposed(&drawn));
     }
     QWidget window;
+    QWidget drawn;
 };
 
-TEST_F(OnScreen, AShownWindowIsAndAHiddenOneIsNot)
+struct OnScreenCase {
+    const char* name;
+    // The compositor minimises the window without telling Qt.
+    bool minimised;
+    // The compositor stalls just after the question is asked.
+    bool stalled;
+};
+
+void PrintTo(const OnScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class OnScreenAnswers : public OnScreen, public ::testing::WithParamInterface<OnScreenCase> {};
+
+TEST_P(OnScreenAnswers, AsTheCompositorDrawsTheWindowHoweverLongItTakes)
 {
-    EXPECT_EQ(askOnScreen(window), std::optional<bool>(true));
-    window.hide();
-    EXPECT_EQ(askOnScreen(window), std::optional<bool>(false));
+    const OnScreenCase& c = GetParam();
+    ASSERT_EQ(askOnScreen(window, drawn), std::optional<bool>(true));
+    if (c.minimised && !testing::minimiseBehindQtsBack(window))
+        GTEST_SKIP() << "needs a Wayland compositor";
+    if (c.stalled && (!testing::compositorDecides() || testing::compositorProcess() == 0))
+        GTEST_SKIP() << "needs the test command's compositor, whose process it names";
+    QObject context;
+    std::optional<bool> answer;
+    bool answeredInTheStall = false;
+    std::unique_ptr<testing::CompositorStall> stall;
+    whenOnScreen(window, drawn, &context, [&](bool onScreen) {
+        answer = onScreen;
+        answeredInTheStall = stall && !stall->over();
+    });
+    if (c.stalled) {
+        stall = std::make_unique<testing::CompositorStall>(kStallMs);
+        ASSERT_TRUE(stall->stopped());
+    }
+    ASSERT_TRUE(testing::waitFor([&] { return answer.has_value(); })) << "no answer";
+    EXPECT_EQ(*answer, !c.minimised);
+    EXPECT_FALSE(answeredInTheStall) << "answered while the compositor answered nothing";
+    EXPECT_TRUE(window.isVisible()) << "Qt heard of the minimise";
 }
 
-TEST_F(OnScreen, AWindowTheCompositorMinimisedBehindQtsBackIsNot)
+INSTANTIATE_TEST_SUITE_P(Windows, OnScreenAnswers,
+                         ::testing::Values(OnScreenCase{"shown", false, false},
+                                           OnScreenCase{"shown_compositor_stalled", false, true},
+                                           OnScreenCase{"minimised_behind_qts_back", true, false},
+                                           OnScreenCase{"minimised_behind_qts_back_compositor_stalled", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnScreen, AHiddenWindowIsNot)
 {
-    ASSERT_EQ(askOnScreen(window), std::optional<bool>(true));
-    if (!testing::minimiseBehindQtsBack(window))
-        GTEST_SKIP() << "needs a Wayland compositor";
-    testing::pump(100);
-    EXPECT_TRUE(window.isVisible()) << "Qt heard of the minimise";
-    EXPECT_EQ(askOnScreen(window), std::optional<bool>(false));
+    window.hide();
+    EXPECT_EQ(askOnScreen(window, drawn), std::optional<bool>(false));
 }
 
 TEST_F(OnScreen, NoAnswerOnceTheAskerIsGone)
@@ -56,43 +111,178 @@ TEST_F(OnScreen, NoAnswerOnceTheAskerIsGone)
     bool answered = false;
     {
         QObject context;
-        whenOnScreen(window, 50, &context, [&](bool) { answered = true; });
+        whenOnScreen(window, drawn, &context, [&](bool) { answered = true; });
     }
-    testing::pump(200);
+    // Frames of both windows were answered since.
+    ASSERT_EQ(askOnScreen(window, drawn), std::optional<bool>(true));
     EXPECT_FALSE(answered);
 }
+
+// ---- Windows that wait for their frames ---------------------------------------------------------
 
 // Qt takes a window whose frames go unanswered for 100 ms as hidden, and a
 // size the compositor configures meanwhile reaches the surface without its
 // window geometry: a window the compositor maximises then ends the program
-// under weston. A guarded window never does; a dialog does, which is how
-// the program tells that the compositor took it off the screen.
-TEST(FrameWaits, AGuardedWindowWaitsForFramesAndNothingElseDoes)
+// under weston. Every window of the program waits for frames instead; a
+// window made otherwise keeps Qt's way.
+struct WaitingWindowCase {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(testing::FakeMessages&)> make;
+};
+
+void PrintTo(const WaitingWindowCase& c, std::ostream* os) { *os << c.name; }
+
+std::unique_ptr<QWidget> formWindowOfType(int type, testing::FakeMessages& messages)
 {
-    const bool chosen = qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT");
+    WindowDesign design = testing::windowDesign(200, 100);
+    design.values = {{"Type", type}};
+    return std::make_unique<FormWindow>(
+        testing::makeForm({testing::row(Kind::Label, "Label1", 10, 10, 100, 20, "Frames")}, std::move(design)),
+        messages);
+}
+
+// Stops the compositor, and expects `subject` to wait for its frame still
+// once Qt has taken `control`, a window with Qt's own frame timeout, as
+// hidden. `skipped` where the compositor's process is not known.
+void expectWaitsForFrames(QWidget& subject, QWidget& control, bool& skipped)
+{
+    skipped = !testing::compositorDecides() || testing::compositorProcess() == 0;
+    if (skipped)
+        return;
+    // The control window's frames answered: its timeout runs from the frame
+    // drawn below on, which comes after the subject's.
+    ASSERT_EQ(askOnScreen(control, subject), std::optional<bool>(true));
+    testing::CompositorStall stall(testing::kPatienceMs);
+    ASSERT_TRUE(stall.stopped());
+    subject.repaint();
+    control.repaint();
+    ASSERT_TRUE(testing::waitFor([&] { return !control.windowHandle()->isExposed(); }))
+        << "Qt kept the control window shown";
+    EXPECT_TRUE(subject.windowHandle()->isExposed()) << "the window stopped waiting for its frame";
+}
+
+class WaitingWindows : public ::testing::TestWithParam<WaitingWindowCase> {};
+
+TEST_P(WaitingWindows, WaitForFramesAsLongAsTheyTake)
+{
+    testing::FakeMessages messages;
+    std::unique_ptr<QWidget> subject = GetParam().make(messages);
+    QDialog control;
+    control.resize(200, 100);
+    subject->show();
+    control.show();
+    ASSERT_TRUE(testing::waitExposed(subject.get()) && testing::waitExposed(&control));
+    bool skipped = false;
+    expectWaitsForFrames(*subject, control, skipped);
+    if (skipped)
+        GTEST_SKIP() << "needs the test command's compositor, whose process it names";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramWindows, WaitingWindows,
+    ::testing::Values(WaitingWindowCase{"guarded",
+                                        [](testing::FakeMessages&) {
+                                            auto window = std::make_unique<QWidget>();
+                                            new MaximiseGuard(*window);
+                                            window->resize(200, 100);
+                                            return window;
+                                        }},
+                      WaitingWindowCase{"document_window", [](auto& m) { return formWindowOfType(0, m); }},
+                      // About and the terms.
+                      WaitingWindowCase{"floating_window", [](auto& m) { return formWindowOfType(3, m); }},
+                      // The splash.
+                      WaitingWindowCase{"box", [](auto& m) { return formWindowOfType(5, m); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A dialog the program runs over a window: whether the compositor still
+// draws it is heard from its frames.
+TEST(WaitingDialog, ADialogRunOverAWindowWaitsForFramesAsLongAsTheyTake)
+{
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    window.show();
+    ASSERT_TRUE(testing::waitExposed(&window));
+    QDialog dialog;
+    dialog.resize(200, 100);
+    QDialog control;
+    control.resize(200, 100);
+    control.show();
+    ASSERT_TRUE(testing::waitExposed(&control));
+    bool skipped = false;
+    QObject steps;
+    auto* poll = new QTimer(&steps);
+    QObject::connect(poll, &QTimer::timeout, &steps, [&, poll] {
+        if (!dialog.isVisible() || !dialog.windowHandle()->isExposed())
+            return;
+        poll->stop();
+        expectWaitsForFrames(dialog, control, skipped);
+        dialog.accept();
+    });
+    poll->start(10);
+    runOver(dialog, &window, Placing::ByQt);
+    if (skipped)
+        GTEST_SKIP() << "needs the test command's compositor, whose process it names";
+}
+
+// Qt reads its frame-callback timeout from the environment as it makes each
+// native window: the programs the application starts would inherit a
+// setting left there, and an earlier test's setting would decide this
+// program's later windows.
+TEST(FrameWaits, TheSettingStaysOutOfTheEnvironment)
+{
+    const std::optional<QByteArray> atStart = testing::frameCallbackTimeoutAtStart();
+    ASSERT_EQ(testing::environmentValue(testing::kFrameCallbackTimeout), atStart)
+        << "an earlier test left the setting in the environment";
+    testing::FakeMessages messages;
+    QWidget guarded;
+    new MaximiseGuard(guarded);
+    std::unique_ptr<QWidget> document = formWindowOfType(0, messages);
+    std::unique_ptr<QWidget> floating = formWindowOfType(3, messages);
+    QDialog dialog;
+    makeNativeWindowThatWaitsForFrames(dialog);
+    guarded.show();
+    document->show();
+    floating->show();
+    dialog.show();
+    ASSERT_TRUE(testing::waitExposed(&guarded) && testing::waitExposed(document.get()) &&
+                testing::waitExposed(floating.get()) && testing::waitExposed(&dialog));
+    EXPECT_EQ(testing::environmentValue(testing::kFrameCallbackTimeout), atStart)
+        << "programs the application starts inherit the setting";
+}
+
+// Run by the next test with a timeout the user chose in the environment.
+TEST(FrameWaits, DISABLED_UnderATimeoutTheUserChose)
+{
+    const QByteArray chosen = testing::fromParent("VANTREL_TEST_CHOSEN_TIMEOUT").toLatin1();
+    if (chosen.isEmpty())
+        GTEST_SKIP() << "run by FrameWaits.AValueTheUserChoseStays";
+    ASSERT_EQ(testing::environmentValue(testing::kFrameCallbackTimeout), std::optional<QByteArray>(chosen));
     QWidget guarded;
     new MaximiseGuard(guarded);
     guarded.resize(200, 100);
     QDialog dialog;
-    dialog.resize(200, 100);
+    makeNativeWindowThatWaitsForFrames(dialog);
     guarded.show();
     dialog.show();
     ASSERT_TRUE(testing::waitExposed(&guarded) && testing::waitExposed(&dialog));
-    if (!chosen) {
-        EXPECT_FALSE(qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
-            << "programs the application starts inherit the setting";
-    }
-    if (!testing::minimiseBehindQtsBack(guarded) || !testing::minimiseBehindQtsBack(dialog))
-        GTEST_SKIP() << "needs a Wayland compositor";
-    if (chosen)
-        GTEST_SKIP() << "QT_WAYLAND_FRAME_CALLBACK_TIMEOUT is set for this run";
-    testing::pump(100);
-    // Frames that the compositor no longer answers.
+    EXPECT_EQ(testing::environmentValue(testing::kFrameCallbackTimeout), std::optional<QByteArray>(chosen))
+        << "the user's value was overwritten";
+    if (!testing::minimiseBehindQtsBack(guarded))
+        return;
+    // The guarded window keeps to the user's timeout too.
     guarded.repaint();
-    dialog.repaint();
-    testing::pump(400);
-    EXPECT_TRUE(guarded.windowHandle()->isExposed()) << "the guarded window stopped waiting for its frame";
-    EXPECT_FALSE(dialog.windowHandle()->isExposed()) << "the dialog waits for frames that never come";
+    EXPECT_TRUE(testing::waitFor([&] { return !guarded.windowHandle()->isExposed(); }))
+        << "the guarded window waits for frames against the user's choice";
+}
+
+TEST(FrameWaits, AValueTheUserChoseStays)
+{
+    QProcessEnvironment chosen;
+    chosen.insert(QString::fromLatin1(testing::kFrameCallbackTimeout), QStringLiteral("40"));
+    chosen.insert(QStringLiteral("VANTREL_TEST_CHOSEN_TIMEOUT"), QStringLiteral("40"));
+    testing::ChildTest child("FrameWaits.DISABLED_UnderATimeoutTheUserChose", chosen);
+    ASSERT_TRUE(child.ended(testing::kChildPatienceMs)) << child.output().toStdString();
+    EXPECT_TRUE(child.passed()) << child.output().toStdString();
 }
 
 } // namespace
