@@ -34,14 +34,17 @@ for family in "DejaVu Sans" "Noto Sans" "Liberation Sans" "Cantarell"; do
   done
 done
 
-# Whether every test that failed in the ctest output $1 was aborted by
-# libwayland on a frame callback destroyed twice.
-only_aborted_by_qts_frame_race() {
-  local failed aborted races
-  failed=$(sed -n '/^The following tests FAILED:/,$p' "$1" | grep -cE '^[[:space:]]+[0-9]+ - ' || true)
-  aborted=$(sed -n '/^The following tests FAILED:/,$p' "$1" | grep -cE '^[[:space:]]+[0-9]+ - .*\(Subprocess aborted\)' || true)
-  races=$(grep -c "wl_proxy_unref: Assertion \`proxy->refcount > 0' failed" "$1" || true)
-  ((failed > 0 && aborted == failed && races >= failed))
+source scripts/frame-race.sh
+
+# Waits until the command after the process $1 holds, as long as that process
+# runs (at most ten minutes): a busy machine may take long to start it.
+while_starting() {
+  local pid=$1 tries=6000
+  shift
+  until "$@"; do
+    kill -0 "$pid" 2>/dev/null && ((tries-- > 0)) || return 0
+    sleep 0.1
+  done
 }
 
 # The widget tests once more as native clients of a Wayland compositor, as
@@ -55,7 +58,7 @@ wayland_run() {
   display_file="$runtime/display"
   Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$display_file" >"$runtime/xvfb.log" 2>&1 &
   local xvfb=$!
-  for _ in $(seq 1 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+  while_starting "$xvfb" test -s "$display_file"
   display=$(cat "$display_file")
   if [ -z "$display" ]; then
     echo "Xvfb did not start" >&2; cat "$runtime/xvfb.log" >&2; kill "$xvfb" 2>/dev/null; return 1
@@ -64,7 +67,7 @@ wayland_run() {
   DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime/xdg" weston --backend=x11-backend.so --socket=vantrel-tests \
     --idle-time=0 --width=1800 --height=1100 >"$runtime/weston.log" 2>&1 &
   local weston=$!
-  for _ in $(seq 1 100); do [ -S "$runtime/xdg/vantrel-tests" ] && break; sleep 0.1; done
+  while_starting "$weston" test -S "$runtime/xdg/vantrel-tests"
   if [ ! -S "$runtime/xdg/vantrel-tests" ]; then
     echo "weston did not start" >&2; cat "$runtime/weston.log" >&2; status=1
   else
@@ -75,19 +78,26 @@ wayland_run() {
     wayland_ctest() {
       env -u DISPLAY VANTREL_TEST_PLATFORM=wayland WAYLAND_DISPLAY=vantrel-tests XDG_RUNTIME_DIR="$runtime/xdg" \
         VANTREL_TEST_COMPOSITOR_DISPLAY=":$display" VANTREL_TEST_COMPOSITOR_PID="$weston" \
-        ctest --test-dir build -L qt --output-on-failure -j1 "$@" 2>&1 | tee "$runtime/ctest.log"
+        ctest --test-dir build -L qt --output-on-failure -j1 "$@"
     }
-    wayland_ctest || status=$?
-    # Qt 6.4.2's Wayland plugin destroys a window's frame callback on two
-    # threads without a common lock (the callback's listener on its frame
-    # thread, QWaylandWindow::reset() on the main thread as a window hides or
-    # goes): now and then the two meet and libwayland aborts the process. A
-    # test program that ended that way, and no other failed, runs once more.
-    if ((status != 0)) && only_aborted_by_qts_frame_race "$runtime/ctest.log"; then
-      echo "Qt's frame-callback race aborted a test program: it runs once more"
-      status=0
-      wayland_ctest --rerun-failed || status=$?
-    fi
+    # One test program at a time, each with a log of its own: a program that
+    # Qt's frame-callback race aborted, and that failed no other way, runs
+    # once more; any other failure fails the run.
+    local name log
+    for name in $(ctest --test-dir build -N -L qt | sed -nE 's/^ *Test +#[0-9]+: +([^ ]+)$/\1/p'); do
+      log="$runtime/$name.log"
+      if wayland_ctest -R "^$name\$" 2>&1 | tee "$log"; then
+        :
+      elif aborted_only_by_qts_frame_race "$log"; then
+        echo "Qt's frame-callback race aborted $name: it runs once more"
+        kill -CONT "$weston" 2>/dev/null || true
+        wayland_ctest -R "^$name\$" || status=1
+      else
+        status=1
+      fi
+      # A program that ended while it held weston stopped leaves it going.
+      kill -CONT "$weston" 2>/dev/null || true
+    done
   fi
   kill "$weston" "$xvfb" 2>/dev/null || true
   wait "$weston" "$xvfb" 2>/dev/null || true

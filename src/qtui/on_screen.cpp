@@ -26,25 +26,104 @@ constexpr int kFramesOfTheDrawnWindow = 3;
 // Only a compositor that has stopped answers nothing for this long.
 constexpr int kLastResortMs = 60000;
 
-// Whether Qt takes the window as minimised: it draws no frame of it then,
-// and hands out its update requests at once, without waiting for one. Under
-// Wayland that lasts from the program's own minimise until Qt's platform
-// reports the window's state again.
+// A window that Qt draws no frame of that long in a row, however often
+// asked, cannot be asked.
+constexpr int kRefusedFrames = 50;
+
+// Whether Qt takes the window as minimised: it draws no frame of it then.
+// Under Wayland that lasts from the program's own minimise until Qt's
+// platform reports the window's state again.
 bool minimisedInQt(const QWidget& widget, const QWindow& native)
 {
     return widget.isMinimized() || (native.windowStates() & Qt::WindowMinimized);
 }
 
-// Hears the compositor answer frames: Qt's Wayland platform delivers an
-// update request held back until the frame callback of the window's last
-// frame arrives, and all windows' frame callbacks reach it on one queue,
-// in the order the compositor sent them. A window shown again (mapped, or
-// back from Qt's own frame timeout) hears an expose instead.
+// The frames of one window that a question waits for. Qt's Wayland platform
+// holds an update request back until the compositor has answered the
+// window's last frame; all windows' answers reach it on one queue, in the
+// order the compositor sent them. Where Qt drew no new frame (it may skip
+// one, and it draws none of a window it does not show or takes as
+// minimised) and waits for no answer, it hands the update request out at
+// once: a call queued right after the request tells the two apart, as Qt
+// queues that update request before it.
+class Frames {
+public:
+    Frames(QWidget* widget) : widget_(widget), native_(widget ? widget->windowHandle() : nullptr) {}
+
+    QWindow* native() const { return native_; }
+    bool known() const { return widget_ && native_; }
+    // Answers heard since the count was last reset.
+    int answers = 0;
+
+    // Draws a frame whose answer is the next update request heard after
+    // `afterQueued`, a call queued now, has run. False where Qt draws none.
+    template <class Queue> bool draw(Queue afterQueued)
+    {
+        state_ = State::Idle;
+        if (!known() || !native_->isExposed() || minimisedInQt(*widget_, *native_))
+            return false;
+        widget_->repaint();
+        native_->requestUpdate();
+        state_ = State::Drawn;
+        handedOut_ = false;
+        afterQueued();
+        return true;
+    }
+    // The queued call has run: true where Qt waits for the compositor's
+    // answer, false where it handed the update request out at once (no new
+    // frame went to the compositor).
+    bool queuedRan()
+    {
+        if (state_ != State::Drawn)
+            return true;
+        if (handedOut_) {
+            state_ = State::Idle;
+            ++refused_;
+            return false;
+        }
+        refused_ = 0;
+        state_ = State::Waiting;
+        return true;
+    }
+    bool refusedForGood() const { return refused_ >= kRefusedFrames; }
+    // An update request: true where it is the compositor's answer.
+    bool updateRequest()
+    {
+        if (state_ == State::Drawn)
+            handedOut_ = true;
+        if (state_ != State::Waiting)
+            return false;
+        state_ = State::Idle;
+        ++answers;
+        return true;
+    }
+    // An expose: true where the window came to show (mapped, or back from
+    // Qt's own frame timeout), which it does once the compositor has drawn
+    // or configured it.
+    bool expose()
+    {
+        const bool was = std::exchange(exposed_, native_ && native_->isExposed());
+        return exposed_ && !was;
+    }
+    bool idle() const { return state_ == State::Idle; }
+
+private:
+    enum class State { Idle, Drawn, Waiting };
+    QPointer<QWidget> widget_;
+    QPointer<QWindow> native_;
+    State state_ = State::Idle;
+    bool handedOut_ = false;
+    bool exposed_ = native_ && native_->isExposed();
+    int refused_ = 0;
+};
+
+// Whether the compositor draws the asked window, told by the frames of the
+// asked window and of one that it draws.
 class FrameQuestion : public QObject {
 public:
     FrameQuestion(QWidget& asked, QWidget& drawn, QObject* context, std::function<void(bool)> answer)
-        : QObject(asked.windowHandle()), askedWidget_(&asked), asked_(asked.windowHandle()), drawnWidget_(&drawn),
-          drawn_(&drawn != &asked && drawn.isVisible() ? drawn.windowHandle() : nullptr), context_(context),
+        : QObject(asked.windowHandle()), asked_(&asked),
+          drawn_(&drawn != &asked && drawn.isVisible() ? &drawn : nullptr), context_(context),
           answer_(std::move(answer))
     {
         if (context)
@@ -52,25 +131,22 @@ public:
         lastResort_.setSingleShot(true);
         QObject::connect(&lastResort_, &QTimer::timeout, this, [this] { finish(true); });
         lastResort_.start(kLastResortMs);
-
-        askedExposed_ = asked_->isExposed();
-        asked_->installEventFilter(this);
+        asked_.native()->installEventFilter(this);
+        if (drawn_.known()) {
+            QObject::connect(drawn_.native(), &QObject::destroyed, this, [this] { finish(true); });
+            drawn_.native()->installEventFilter(this);
+        }
         // The asked window's frame first: it reaches the compositor before
         // any frame of the drawn window does.
         askAsked();
-        if (drawn_) {
-            QObject::connect(drawn_, &QObject::destroyed, this, [this] { finish(true); });
-            drawnExposed_ = drawn_->isExposed();
-            drawn_->installEventFilter(this);
-            askDrawn();
-        }
+        askDrawn();
     }
     ~FrameQuestion() override
     {
-        if (asked_)
-            asked_->removeEventFilter(this);
-        if (drawn_)
-            drawn_->removeEventFilter(this);
+        if (asked_.native())
+            asked_.native()->removeEventFilter(this);
+        if (drawn_.native())
+            drawn_.native()->removeEventFilter(this);
     }
     FrameQuestion(const FrameQuestion&) = delete;
     FrameQuestion& operator=(const FrameQuestion&) = delete;
@@ -78,95 +154,107 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if (done_ || (type != QEvent::UpdateRequest && type != QEvent::Expose && type != QEvent::WindowStateChange))
+        if (done_)
             return false;
-        if (watched == asked_)
-            heardAsked(type);
-        else if (watched == drawn_)
-            heardDrawn(type);
+        if (watched == asked_.native())
+            heardAsked(event->type());
+        else if (watched == drawn_.native())
+            heardDrawn(event->type());
         return false;
     }
 
 private:
     void heardAsked(QEvent::Type type)
     {
-        const bool wasExposed = std::exchange(askedExposed_, asked_->isExposed());
-        if (type == QEvent::Expose) {
-            if (askedExposed_ && !wasExposed)
+        switch (type) {
+        case QEvent::Expose:
+            if (asked_.expose())
                 finish(true);
-        } else if (type == QEvent::UpdateRequest) {
-            // Held back for the frame drawn when asked; one handed out at once
-            // (a frame that Qt did not draw) tells nothing. The frame answered
-            // may be one drawn before the question, which the compositor
-            // answered before it took the window off the screen: the one
-            // drawn now was asked for anew, and counts.
-            if (!std::exchange(askedFramed_, false))
-                return;
-            if (++askedFrames_ == 2) {
+            break;
+        case QEvent::UpdateRequest:
+            // The answer may be to a frame drawn before the question, which
+            // the compositor answered before it took the window off the
+            // screen: the frame drawn now was asked anew, and its answer
+            // counts.
+            if (!asked_.updateRequest())
+                break;
+            if (asked_.answers == 2)
                 finish(true);
-                return;
-            }
-            askAsked();
-            drawnFrames_ = 0;
-        } else if (!askedFramed_ && !(asked_->windowStates() & Qt::WindowMinimized)) {
-            // The compositor configured a window Qt took as minimised: a
-            // frame of its own once its widgets have heard of it, and frames
-            // of the drawn window after that one.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    askAsked();
-                    if (askedFramed_)
-                        drawnFrames_ = 0;
-                },
-                Qt::QueuedConnection);
+            else
+                askAsked();
+            break;
+        case QEvent::WindowStateChange:
+            // Qt may draw frames again once its widgets have heard of it.
+            if (asked_.idle())
+                QMetaObject::invokeMethod(this, [this] { askAsked(); }, Qt::QueuedConnection);
+            break;
+        default: break;
         }
     }
 
     void heardDrawn(QEvent::Type type)
     {
-        const bool wasExposed = std::exchange(drawnExposed_, drawn_->isExposed());
-        if (type == QEvent::UpdateRequest) {
-            if (!std::exchange(drawnFramed_, false))
-                return;
-            if (++drawnFrames_ == kFramesOfTheDrawnWindow)
+        switch (type) {
+        case QEvent::Expose:
+            if (drawn_.expose())
+                askDrawn();
+            break;
+        case QEvent::UpdateRequest:
+            if (!drawn_.updateRequest())
+                break;
+            if (drawn_.answers == kFramesOfTheDrawnWindow)
                 finish(false);
             else
                 askDrawn();
-        } else if (type == QEvent::WindowStateChange) {
-            // Once its widgets have heard of it.
-            if (!drawnFramed_)
+            break;
+        case QEvent::WindowStateChange:
+            if (drawn_.idle())
                 QMetaObject::invokeMethod(this, [this] { askDrawn(); }, Qt::QueuedConnection);
-        } else if (drawnExposed_ && !wasExposed) {
-            // A window that comes to show counts from then on.
-            askDrawn();
+            break;
+        default: break;
         }
-    }
-
-    // A frame of the window's own, drawn now, whose answer Qt holds the
-    // update request back for: it asks the compositor to answer a frame
-    // only when it has answered the last one. Qt draws no frame of a window
-    // it does not show or takes as minimised.
-    static bool frame(QWidget* widget, QWindow* native)
-    {
-        if (!widget || !native || !native->isExposed() || minimisedInQt(*widget, *native))
-            return false;
-        widget->repaint();
-        native->requestUpdate();
-        return true;
     }
 
     void askAsked()
     {
-        if (!done_ && !askedFramed_)
-            askedFramed_ = frame(askedWidget_, asked_);
+        if (done_ || !asked_.idle())
+            return;
+        const bool drawing = asked_.draw([this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (done_)
+                        return;
+                    if (!asked_.queuedRan()) {
+                        // No frame went out: a window Qt keeps refusing to
+                        // draw cannot be asked.
+                        if (asked_.refusedForGood())
+                            finish(true);
+                        else
+                            askAsked();
+                        return;
+                    }
+                    // Frames of the drawn window count from the asked one on.
+                    drawn_.answers = 0;
+                },
+                Qt::QueuedConnection);
+        });
+        Q_UNUSED(drawing);
     }
 
     void askDrawn()
     {
-        if (!done_ && !drawnFramed_)
-            drawnFramed_ = frame(drawnWidget_, drawn_);
+        if (done_ || !drawn_.idle())
+            return;
+        drawn_.draw([this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!done_ && !drawn_.queuedRan() && !drawn_.refusedForGood())
+                        askDrawn();
+                },
+                Qt::QueuedConnection);
+        });
     }
 
     void finish(bool onScreen)
@@ -180,20 +268,11 @@ private:
             answer_(onScreen);
     }
 
-    QPointer<QWidget> askedWidget_;
-    QPointer<QWindow> asked_;
-    QPointer<QWidget> drawnWidget_;
-    QPointer<QWindow> drawn_;
+    Frames asked_;
+    Frames drawn_;
     QPointer<QObject> context_;
     std::function<void(bool)> answer_;
     QTimer lastResort_;
-    bool askedExposed_ = false;
-    bool drawnExposed_ = false;
-    // A frame drawn for the question waits for its answer.
-    bool askedFramed_ = false;
-    bool drawnFramed_ = false;
-    int askedFrames_ = 0;
-    int drawnFrames_ = 0;
     bool done_ = false;
 };
 

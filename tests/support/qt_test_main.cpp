@@ -8,8 +8,44 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <execinfo.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+void tell(const char* text) { [[maybe_unused]] const auto written = ::write(STDERR_FILENO, text, std::strlen(text)); }
+
+// An aborted test program tells on which thread and from where: the test
+// command tells an abort of Qt's own Wayland plugin (qt6-wayland 6.4.2
+// destroys a window's frame callback on two threads at once, now and then)
+// from one of the program's.
+void tellAbort(int)
+{
+    char thread[32] = "?";
+    pthread_getname_np(pthread_self(), thread, sizeof thread);
+    tell("\nvantrel-test abort on thread ");
+    tell(thread);
+    tell("\n");
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+    tell("vantrel-test abort end\n");
+    ::signal(SIGABRT, SIG_DFL);
+    ::raise(SIGABRT);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Loaded now: the first backtrace loads a library, which an abort
+    // cannot do.
+    void* frame[1];
+    backtrace(frame, 1);
+    ::signal(SIGABRT, tellAbort);
     vantrel::testing::noteStartEnvironment();
     const QByteArray platform = qgetenv("VANTREL_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);

@@ -267,9 +267,11 @@ TEST(FrameWaits, DISABLED_UnderATimeoutTheUserChose)
     ASSERT_TRUE(testing::waitExposed(&guarded) && testing::waitExposed(&dialog));
     EXPECT_EQ(testing::environmentValue(testing::kFrameCallbackTimeout), std::optional<QByteArray>(chosen))
         << "the user's value was overwritten";
-    if (!testing::minimiseBehindQtsBack(guarded))
+    if (!testing::compositorDecides() || testing::compositorProcess() == 0)
         return;
     // The guarded window keeps to the user's timeout too.
+    testing::CompositorStall stall(testing::kPatienceMs);
+    ASSERT_TRUE(stall.stopped());
     guarded.repaint();
     EXPECT_TRUE(testing::waitFor([&] { return !guarded.windowHandle()->isExposed(); }))
         << "the guarded window waits for frames against the user's choice";
