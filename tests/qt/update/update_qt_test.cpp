@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QDir>
@@ -37,7 +38,6 @@ namespace {
 
 using testing::FakeBrowser;
 using testing::FakeMessages;
-using testing::pump;
 using testing::waitFor;
 
 const QByteArray kHeaders = "HTTP/1.0 200 OK\r\nServer: test\r\nContent-Type: text/plain\r\n\r\n";
@@ -57,6 +57,7 @@ public:
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
             while (auto* s = server_.nextPendingConnection()) {
                 ++connections;
+                QObject::connect(s, &QAbstractSocket::disconnected, s, [this] { ++ended; });
                 auto buffer = std::make_shared<QByteArray>();
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
                     if (buffer->endsWith("\r\n\r\n"))
@@ -75,6 +76,8 @@ public:
 
     std::vector<QByteArray> requests;
     int connections = 0;
+    // Connections that have ended here: closed by the script or by the client.
+    int ended = 0;
 
 private:
     QTcpServer server_;
@@ -165,9 +168,41 @@ protected:
         check->CheckForUpdate(true);
     }
 
-    bool reported(int milliseconds = 5000)
+    bool reported(int milliseconds = testing::kPatienceMs)
     {
         return waitFor([this] { return !messages.shown.empty() || !windows.empty(); }, milliseconds);
+    }
+
+    // Waits until nothing more can come of the check's connection: the
+    // check has let go of its socket or read the connection's end. Then
+    // until a report that end set off has been made: the check reports on a
+    // zero timer, and one started later fires after it. A second verdict,
+    // from a close or reset after the first, is in by then.
+    ::testing::AssertionResult settled()
+    {
+        const auto letGo = [this] {
+            const QTcpSocket* socket = check->tcp().socket();
+            return !socket || socket->state() == QAbstractSocket::UnconnectedState;
+        };
+        if (!waitFor(letGo))
+            return ::testing::AssertionFailure() << "the check still holds a connection";
+        bool reportsMade = false;
+        QTimer after;
+        after.setSingleShot(true);
+        QObject::connect(&after, &QTimer::timeout, [&] { reportsMade = true; });
+        after.start(0);
+        if (!waitFor([&] { return reportsMade; }))
+            return ::testing::AssertionFailure() << "a zero timer never fired";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The same, once every connection has ended at the server as well.
+    ::testing::AssertionResult settled(const ScriptedServer& server)
+    {
+        if (!waitFor([&] { return server.ended == server.connections; }))
+            return ::testing::AssertionFailure()
+                   << server.ended << " of " << server.connections << " connections ended at the server";
+        return settled();
     }
 
     FakeMessages messages;
@@ -194,7 +229,7 @@ TEST_F(UpdateQtTest, NewerListOpensTheWindowWithItsRows)
     ScriptedServer server(replyInPieces({kHeaders + kNewerList}));
     start(server.port());
     ASSERT_TRUE(reported());
-    pump(100);
+    ASSERT_TRUE(settled(server));
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(windows.size(), 1u);
     auto& w = *windows[0];
@@ -224,7 +259,7 @@ TEST_P(CurrentListTest, EqualOrOlderListGivesTheMessage)
     ScriptedServer server(replyInPieces({kHeaders + GetParam().list}));
     start(server.port());
     ASSERT_TRUE(reported());
-    pump(100);
+    ASSERT_TRUE(settled(server));
     EXPECT_EQ(messages.shown, std::vector<std::string>{"You have the latest version of this software."});
     EXPECT_TRUE(windows.empty());
 }
@@ -252,7 +287,7 @@ TEST_P(StatusTest, AFailedRequestIsReportedWithItsStatusAndNoListIsRead)
     ScriptedServer server(replyInPieces({c.reply}, 0, c.close));
     start(server.port());
     ASSERT_TRUE(reported());
-    pump(100);
+    ASSERT_TRUE(settled(server));
     EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
     EXPECT_TRUE(windows.empty());
     EXPECT_FALSE(check->socket().busy());
@@ -291,7 +326,7 @@ TEST_P(ReplyEndTest, OnlyAReplyThatReachedItsDeclaredLengthGivesAVerdict)
     ScriptedServer server(replyThenEnd(c.reply, c.end));
     start(server.port());
     ASSERT_TRUE(reported());
-    pump(100);
+    ASSERT_TRUE(settled(server));
     if (*c.message) {
         EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
         EXPECT_TRUE(windows.empty());
@@ -346,8 +381,8 @@ TEST_F(UpdateQtTest, CloseWithNoDataShowsNothing)
 {
     ScriptedServer server(replyInPieces({}));
     start(server.port());
-    ASSERT_TRUE(waitFor([&] { return server.connections == 1 && !check->socket().busy(); }, 5000));
-    pump(200);
+    ASSERT_TRUE(waitFor([&] { return server.connections == 1 && !check->socket().busy(); }));
+    ASSERT_TRUE(settled(server));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(windows.empty());
 }
@@ -356,8 +391,8 @@ TEST_F(UpdateQtTest, ReplyInSeveralPiecesGivesOneVerdict)
 {
     ScriptedServer server(replyInPieces(piecesOf(kHeaders + kNewerList, 17), 15));
     start(server.port());
-    ASSERT_TRUE(reported(10000));
-    pump(200);
+    ASSERT_TRUE(reported());
+    ASSERT_TRUE(settled(server));
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0]->PopupMenu1().rowCount(), 3);
@@ -372,7 +407,7 @@ TEST_F(UpdateQtTest, OversizedReplyIsCutOff)
     });
     start(server.port());
     ASSERT_TRUE(reported());
-    pump(100);
+    ASSERT_TRUE(settled(server));
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Update check failed error:120"});
     EXPECT_TRUE(windows.empty());
     EXPECT_FALSE(check->socket().busy());
@@ -391,13 +426,15 @@ TEST_F(UpdateQtTest, SilentServerIsCutOff)
 
 TEST_F(UpdateQtTest, ReplyArrivingSteadilyOutlastsTheSilenceTimeOut)
 {
-    // Pieces 50 ms apart for well over a second; the server is never silent for 500 ms.
+    // Pieces 50 ms apart for over a second; the server is never silent for
+    // a second. The server runs on the test's own event loop, so a pause of
+    // the whole test is a silence too: the margin is most of a second.
     ScriptedServer server(replyInPieces(piecesOf(kHeaders + kNewerList, 8), 50));
     UpdateLimits limits;
-    limits.replyTimeoutMs = 500;
+    limits.replyTimeoutMs = 1000;
     start(server.port(), limits);
-    ASSERT_TRUE(reported(10000));
-    pump(100);
+    ASSERT_TRUE(reported());
+    ASSERT_TRUE(settled(server));
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0]->PopupMenu1().rowCount(), 3);
@@ -436,15 +473,15 @@ TEST_F(UpdateQtTest, SecondCheckWhileOneRunsMakesNoSecondConnection)
 {
     ScriptedServer server(replyInPieces({kHeaders, kNewerList}, 200));
     start(server.port());
-    ASSERT_TRUE(waitFor([&] { return server.connections == 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return server.connections == 1; }));
     check->socket().CheckForUpdate(true);
     ASSERT_TRUE(reported());
-    pump(200);
+    ASSERT_TRUE(settled(server));
     EXPECT_EQ(server.connections, 1);
     EXPECT_EQ(windows.size(), 1u);
     // Once finished, the next check connects again.
     check->socket().CheckForUpdate(true);
-    ASSERT_TRUE(waitFor([&] { return server.connections == 2 && !check->socket().busy(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return server.connections == 2 && !check->socket().busy(); }));
 }
 
 TEST_F(UpdateQtTest, WindowOnScreenShowsTheListAndDownloads)
@@ -526,10 +563,13 @@ TEST_F(UpdateQtTest, KeysInTheOpenVersionListPressNoButton)
         return waitFor([] { return QApplication::activePopupWidget() != nullptr; });
     };
 
+    // A key is delivered, with all it sets off in the window, before
+    // userKey returns; the list closes on it.
+    const auto listClosed = [] { return waitFor([] { return QApplication::activePopupWidget() == nullptr; }); };
+
     ASSERT_TRUE(openList());
     testing::userKey(Qt::Key_Escape);
-    pump(50);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(listClosed()) << "Escape left the list open";
     EXPECT_EQ(windows[0]->PopupMenu1().selectedRow(), 0);
     EXPECT_TRUE(browser.opened.empty()) << "Escape closed the list and pressed Download";
     // The offscreen platform leaves the list closed by Escape the active
@@ -540,8 +580,7 @@ TEST_F(UpdateQtTest, KeysInTheOpenVersionListPressNoButton)
     ASSERT_TRUE(openList());
     testing::userKey(Qt::Key_Down);
     testing::userKey(Qt::Key_Return);
-    pump(50);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(listClosed()) << "Return left the list open";
     EXPECT_EQ(windows[0]->PopupMenu1().selectedRow(), 1);
     EXPECT_EQ(windows[0]->CurentHttp, "http://h.example/140");
     EXPECT_TRUE(browser.opened.empty()) << "Return chose the row and pressed Download too";
@@ -549,8 +588,8 @@ TEST_F(UpdateQtTest, KeysInTheOpenVersionListPressNoButton)
     // The window has the keyboard again once the platform says so.
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &view; }));
     testing::userKey(Qt::Key_Return);
-    pump(50);
-    EXPECT_EQ(browser.opened, std::vector<std::string>{"http://h.example/140"}) << "Return presses Download";
+    EXPECT_TRUE(waitFor([&] { return !browser.opened.empty(); })) << "Return presses Download";
+    EXPECT_EQ(browser.opened, std::vector<std::string>{"http://h.example/140"});
     EXPECT_TRUE(messages.shown.empty());
     views.clear();
 }
@@ -596,6 +635,11 @@ TEST(UpdateErrorNumberTest, EveryFailureToReachTheHostIsNoConnectionAndOtherErro
 // Once against a server no one here wrote.
 TEST_F(UpdateQtTest, StockHttpServerServingAListFile)
 {
+    // A busy machine can take minutes to start Python (a version manager's
+    // shim on the PATH starts several programs before it), and the server
+    // answers at Python's pace. Each wait on it may take five minutes, well
+    // inside the 1500 s CTest gives the whole test program.
+    constexpr int kServerPatienceMs = 5 * 60 * 1000;
     const QString python = QStandardPaths::findExecutable("python3");
     if (python.isEmpty())
         GTEST_SKIP() << "python3 is not installed";
@@ -620,32 +664,46 @@ TEST_F(UpdateQtTest, StockHttpServerServingAListFile)
     server.setArguments({"-m", "http.server", "--bind", "127.0.0.1", "--directory", root.path(),
                          QString::number(port)});
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QDeadlineTimer serverStarts(kServerPatienceMs);
     server.start();
-    ASSERT_TRUE(server.waitForStarted(5000));
+    if (!server.waitForStarted(static_cast<int>(serverStarts.remainingTime())))
+        GTEST_SKIP() << "python3 could not be started: " << server.errorString().toStdString();
     struct Stop {
         QProcess& p;
         ~Stop()
         {
             p.kill();
-            p.waitForFinished(5000);
+            p.waitForFinished(testing::kPatienceMs);
         }
     } stop{server};
 
-    // Ready once it accepts connections.
-    bool ready = waitFor(
-        [&] {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, port);
-            return probe.waitForConnected(100);
-        },
-        10000);
+    // Ready once it accepts connections. On 127.0.0.1 the kernel accepts or
+    // refuses a connection at once, whether the server is busy or not yet
+    // listening; between refusals the test waits on the server, so as to
+    // hear at once if it ends.
+    const auto listening = [port] {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, port);
+        return probe.waitForConnected(1000);
+    };
+    bool ready = listening();
+    while (!ready && server.state() == QProcess::Running && !serverStarts.hasExpired()) {
+        server.waitForFinished(20);
+        ready = listening();
+    }
     if (!ready && server.state() != QProcess::Running)
-        GTEST_SKIP() << "python3 could not start its HTTP server";
-    ASSERT_TRUE(ready);
+        GTEST_SKIP() << "python3 ended without starting its HTTP server";
+    if (!ready)
+        GTEST_SKIP() << "python3 started no HTTP server in " << kServerPatienceMs / 1000 << " s";
 
-    start(port);
-    ASSERT_TRUE(reported(10000));
-    pump(100);
+    // The check's own time-outs must not cut a server that answers at Python's pace.
+    UpdateLimits limits;
+    limits.connectTimeoutMs = kServerPatienceMs;
+    limits.replyTimeoutMs = kServerPatienceMs;
+    limits.replyLimitMs = kServerPatienceMs;
+    start(port, limits);
+    ASSERT_TRUE(reported(kServerPatienceMs));
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_EQ(windows.size(), 1u);
     auto& w = *windows[0];
