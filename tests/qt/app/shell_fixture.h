@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -80,8 +81,13 @@ struct FailingBrowser : BrowserService {
 };
 
 // Timers with a delay (the splash's) wait until the test lets them end, at
-// a moment of its choosing; timers without one run as usual.
+// a moment of its choosing; timers without one run as usual. A window's
+// Timer control also runs on a Qt timer of the window's own (the splash's
+// does, beside the one it asks for here): while a timer is held, those
+// wait too.
 struct HeldTimers : QtTimerService {
+    HeldTimers() { qApp->installEventFilter(this); }
+
     Id singleShot(int milliseconds, std::function<void()> action) override
     {
         if (milliseconds <= 0)
@@ -106,6 +112,20 @@ struct HeldTimers : QtTimerService {
     {
         for (auto& [id, action] : std::exchange(held, {}))
             released[id] = QtTimerService::singleShot(0, std::move(action));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && !held.empty() && isWindowsTimer(watched))
+            return true;
+        return QtTimerService::eventFilter(watched, event);
+    }
+    static bool isWindowsTimer(QObject* object)
+    {
+        auto* timer = qobject_cast<QTimer*>(object);
+        auto* owner = timer ? qobject_cast<QWidget*>(timer->parent()) : nullptr;
+        auto* view = owner ? qobject_cast<FormWindow*>(owner->window()) : nullptr;
+        return view && view->content() == owner;
     }
 
     std::map<Id, std::function<void()>> held;
@@ -147,7 +167,7 @@ protected:
     void pressSplash()
     {
         auto* splash = shell->app().openSplash();
-        ASSERT_NE(splash, nullptr);
+        ASSERT_NE(splash, nullptr) << (simulatorView() ? "the splash has handed over already" : "no splash");
         auto* view = shell->host().viewOf(*splash);
         ASSERT_NE(view, nullptr);
         pressAt(view->content(), QPoint(5, 5));
