@@ -63,6 +63,9 @@ inline void pressAt(QWidget* target, QPoint pos)
     QApplication::sendEvent(target, &press);
 }
 
+// Runs what the program has queued, and deletes the windows it has let go.
+// What the platform delivers later (an activation, an exposure, the
+// compositor's answer) a test waits for by name.
 inline void settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -70,6 +73,11 @@ inline void settle()
         QCoreApplication::processEvents();
     }
 }
+
+// How long a test waits for a child process, a test of this executable run
+// alone, to end: one that starts the whole application on a machine busy
+// with other work may need minutes, and only a child that hangs waits it out.
+constexpr int kChildPatienceMs = 10 * 60 * 1000;
 
 // A browser that cannot start, telling the user as the real one does.
 struct FailingBrowser : BrowserService {
