@@ -36,6 +36,7 @@
 
 #include <csignal>
 
+#include <functional>
 #include <set>
 #include <ostream>
 
@@ -382,17 +383,14 @@ TEST_F(Shell, EveryMenuOpensOnTheWindowWhoseBarOpenedIt)
             const std::string where = view->windowTitle().toStdString() + " > " + top->text().toStdString();
             QMenu* menu = top->menu();
             ASSERT_NE(menu, nullptr) << where;
-            // Opened from code under a Wayland compositor, with no input of
-            // the seat to open it by, a menu is a window of its own, and the
-            // keyboard leaving the menu closed just before can close it at
-            // once: opened again, it stays.
-            bool opened = false;
-            for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-                bar->setActiveAction(top);
-                settle();
-                opened = vantrel::testing::waitFor([menu] { return menu->isVisible(); }, 1000);
-            }
-            EXPECT_TRUE(opened) << where;
+            // The menu shows as the bar opens it. Opened from code under a
+            // Wayland compositor, with no input of the seat to open it by, a
+            // menu is a window of its own, and the keyboard leaving the menu
+            // closed just before can close it again before the test looks:
+            // the window it opened on stays its transient parent.
+            bar->setActiveAction(top);
+            EXPECT_TRUE(menu->isVisible()) << where;
+            settle();
             ASSERT_NE(menu->windowHandle(), nullptr) << where;
             EXPECT_EQ(menu->windowHandle()->transientParent(), view->windowHandle()) << where;
             menu->hide();
@@ -937,12 +935,11 @@ TEST(QtTimerServiceTest, FiresOnceAndCancelStopsIt)
     timers.singleShot(1, [&] { ++fired; });
     auto id = timers.singleShot(1, [&] { ++cancelled; });
     timers.cancel(id);
-    QTimer guard;
-    guard.setSingleShot(true);
-    guard.start(2000);
-    while (fired == 0 && guard.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    QCoreApplication::processEvents();
+    // Started after the cancelled timer with the same delay, this one ends
+    // after it would have.
+    bool later = false;
+    timers.singleShot(1, [&] { later = true; });
+    ASSERT_TRUE(vantrel::testing::waitFor([&] { return later; }));
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(timers.pending(), 0);
@@ -958,11 +955,7 @@ TEST(QtTimerServiceTest, AFailingActionIsReportedNotThrownIntoTheEventLoop)
         ran = true;
         throw FormError("Nil object: no control named StaticText7");
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    guard.start(2000);
-    while (!ran && guard.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(vantrel::testing::waitFor([&] { return ran; }));
     EXPECT_EQ(reported.shown, std::vector<std::string>{"Nil object: no control named StaticText7"});
 }
 
@@ -971,14 +964,24 @@ TEST(QtTimerServiceTest, AFailingActionIsReportedNotThrownIntoTheEventLoop)
 namespace {
 
 // The application's event loop until it quits, 7 when it is still running
-// after three seconds.
+// once a test's patience is out.
 int runEventLoop()
 {
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    guard.start(3000);
+    guard.start(vantrel::testing::kPatienceMs);
     return QCoreApplication::exec();
+}
+
+// Called from a step of the event loop that closes windows: runs `check`
+// once the application has answered them, if its event loop goes on. The
+// application answers a closed window with a step it queues as the window
+// closes; a step queued after that comes after the answer, and a step that
+// one queues comes in a later round of the loop, which a quit never starts.
+void afterTheAnswer(std::function<void()> check)
+{
+    QTimer::singleShot(0, [check = std::move(check)] { QTimer::singleShot(0, check); });
 }
 
 TEST(QuitOnLastWindow, WaitsForTheNextWindowAndQuitsWhenNoneIsLeft)
@@ -991,10 +994,10 @@ TEST(QuitOnLastWindow, WaitsForTheNextWindowAndQuitsWhenNoneIsLeft)
     QTimer::singleShot(0, [&] {
         first.close();
         second.show();
-    });
-    QTimer::singleShot(50, [&] {
-        seenSecond = second.isVisible() ? 1 : 0;
-        second.close();
+        afterTheAnswer([&] {
+            seenSecond = second.isVisible() ? 1 : 0;
+            second.close();
+        });
     });
     const int status = runEventLoop();
     EXPECT_EQ(seenSecond, 1) << "the hand-over did not end the application";
@@ -1012,10 +1015,12 @@ TEST(QuitOnLastWindow, AFloatingWindowKeepsTheApplicationAndClosingItLastQuits)
     document.show();
     floating.show();
     bool floatingKeptIt = false;
-    QTimer::singleShot(0, [&] { document.close(); });
-    QTimer::singleShot(50, [&] {
-        floatingKeptIt = floating.isVisible();
-        floating.close();
+    QTimer::singleShot(0, [&] {
+        document.close();
+        afterTheAnswer([&] {
+            floatingKeptIt = floating.isVisible();
+            floating.close();
+        });
     });
     const int status = runEventLoop();
     EXPECT_TRUE(floatingKeptIt) << "the open floating window kept the application";

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -55,18 +56,20 @@ protected:
         failing.messages = &shell->messages();
     }
 
-    // Answers the next message box once `ready` holds (or after a while, so a
-    // road that never opens one cannot hang), noting what shows meanwhile.
+    // Answers the next message box once `ready` holds (or once the test's
+    // patience is out, so that a road that never opens one cannot hang),
+    // noting what shows meanwhile.
     // `opened` runs once, when the box is first seen.
     void answerBoxWhen(std::function<bool()> ready, QPointer<FormWindow> view, std::function<void()> opened = {})
     {
         auto* poll = new QTimer(qApp);
-        auto tries = std::make_shared<int>(0);
+        QElapsedTimer waited;
+        waited.start();
         QObject::connect(poll, &QTimer::timeout, poll, [=, this]() mutable {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box && opened)
                 std::exchange(opened, {})();
-            const bool givingUp = ++*tries >= 1000;
+            const bool givingUp = waited.hasExpired(vantrel::testing::kPatienceMs);
             if ((!box || !ready()) && !givingUp)
                 return;
             poll->stop();

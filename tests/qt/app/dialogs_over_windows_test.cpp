@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -73,13 +74,14 @@ public:
     }
 
     // Watches for the dialog that the next step opens and answers it once it
-    // stands over the window `over` finds (or after a while, so that a road
-    // that opens none cannot hang). `opened` runs once, when the dialog is
-    // first seen with the keyboard.
+    // stands over the window `over` finds (or once the test's patience is
+    // out, so that a road that opens none cannot hang). `opened` runs once,
+    // when the dialog is first seen with the keyboard.
     void answerWhenOver(std::function<QWidget*()> over, std::function<void(QDialog&)> opened = {})
     {
         auto* poll = new QTimer(&steps);
-        auto tries = std::make_shared<int>(0);
+        QElapsedTimer waited;
+        waited.start();
         QObject::connect(poll, &QTimer::timeout, poll, [=, this]() mutable {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (dialog && opened && QApplication::activeWindow() == dialog)
@@ -88,7 +90,7 @@ public:
             const bool standing = dialog && window && window->windowHandle() && dialog->windowHandle() &&
                                   dialog->windowHandle()->transientParent() == window->windowHandle();
             const bool ready = standing && QApplication::activeWindow() == dialog;
-            if (!ready && ++*tries < 1000)
+            if (!ready && !waited.hasExpired(vantrel::testing::kPatienceMs))
                 return;
             poll->stop();
             poll->deleteLater();
@@ -148,7 +150,7 @@ TEST_P(DialogOver, StandsOverTheWindowItActsForModalAndWithTheKeyboard)
         QProcessEnvironment handOver;
         handOver.insert(QString::fromLatin1(kOwnProcessVariable), QStringLiteral("1"));
         vantrel::testing::ChildTest child(name.c_str(), handOver);
-        ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+        ASSERT_TRUE(child.ended(kChildPatienceMs)) << child.output().toStdString();
         EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
         EXPECT_TRUE(child.passed()) << child.output().toStdString();
         return;

@@ -11,7 +11,9 @@
 #include "update/UpDateWin.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenuBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -42,13 +44,36 @@ TEST_P(EveryWindow, MaximisedAndBackLeavesTheProgramRunning)
     QProcessEnvironment handOver;
     handOver.insert(QString::fromLatin1(kRoadVariable), QString::fromLatin1(vantrel::testing::roadName(GetParam())));
     vantrel::testing::ChildTest child("Shell.DISABLED_EveryWindowMaximisedAndBack", handOver);
-    ASSERT_TRUE(child.ended(120000)) << child.output().toStdString();
+    ASSERT_TRUE(child.ended(kChildPatienceMs)) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
     EXPECT_TRUE(child.passed()) << child.output().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, EveryWindow, ::testing::ValuesIn(kRoads),
                          [](const auto& info) { return std::string(vantrel::testing::roadName(info.param)); });
+
+// Draws the window now and waits until the platform has taken that frame:
+// Qt holds a window's next update request back until the compositor has
+// shown its last frame (offscreen it comes a moment later).
+bool frameTaken(QWidget& window)
+{
+    QWindow* native = window.windowHandle();
+    if (!native)
+        return false;
+    struct UpdateRequests : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::UpdateRequest)
+                ++seen;
+            return false;
+        }
+    } requests;
+    native->installEventFilter(&requests);
+    window.repaint();
+    native->requestUpdate();
+    return vantrel::testing::waitFor([&] { return requests.seen > 0; });
+}
 
 // A window, how it opens (its view), and the largest its form may be
 // (below the menu bar).
@@ -104,7 +129,7 @@ TEST_F(Shell, DISABLED_EveryWindowMaximisedAndBack)
         ASSERT_NE(view, nullptr) << "the window opens";
         ASSERT_EQ(view->windowTitle(), QString::fromUtf8(window.title));
         ASSERT_TRUE(vantrel::testing::waitExposed(view));
-        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == view; }, 10000)) << "the window has the keyboard";
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == view; })) << "the window has the keyboard";
         const QSize normal = view->size();
         const QSize opened = view->content()->size();
         const int bar = view->menuBarWidget()->height();
@@ -117,18 +142,18 @@ TEST_F(Shell, DISABLED_EveryWindowMaximisedAndBack)
         };
 
         ASSERT_TRUE(vantrel::testing::pressSizing(view, road));
-        EXPECT_TRUE(waitFor(atLargest, 10000)) << "the form at " << ::testing::PrintToString(view->content()->size())
-                                               << " in a window of " << ::testing::PrintToString(view->size());
+        EXPECT_TRUE(waitFor(atLargest)) << "the form at " << ::testing::PrintToString(view->content()->size())
+                                        << " in a window of " << ::testing::PrintToString(view->size());
         // A frame in the new state reaches the compositor: one of a size it
         // refuses ends the process here.
-        view->update();
-        vantrel::testing::pump(300);
+        ASSERT_TRUE(frameTaken(*view)) << "the compositor takes the window's frames";
 
         ASSERT_TRUE(vantrel::testing::pressSizing(view, road));
-        EXPECT_TRUE(waitFor(
-            [&] { return !view->isMaximized() && !view->isFullScreen() && view->size() == normal; }, 10000))
+        EXPECT_TRUE(waitFor([&] { return !view->isMaximized() && !view->isFullScreen() && view->size() == normal; }))
             << "a window of " << ::testing::PrintToString(view->size());
-        vantrel::testing::pump(300);
+        // What the compositor answered the way back with has come by the time
+        // it has taken the next frame: the window stays at its size.
+        ASSERT_TRUE(frameTaken(*view)) << "the compositor takes the window's frames";
         EXPECT_EQ(view->size(), normal);
         EXPECT_EQ(view->content()->size(), opened);
         EXPECT_EQ(QSize(view->form().width(), view->form().height()), opened);

@@ -67,9 +67,8 @@ TEST(ProcessEnd, QuitDuringAStuckNameLookupEndsOnceThePreferencesAreWritten)
     QProcessEnvironment handOver;
     handOver.insert(kPrefsVariable, prefs);
     vantrel::testing::ChildTest child("ProcessEnd.DISABLED_QuitWhileTheUpdateCheckLooksUpItsHost", handOver);
-    // The lookup never ends: a process that waited for it would still be
-    // running when this bound is long past.
-    ASSERT_TRUE(child.ended(60000)) << "the process waited for the stuck lookup\n" << child.output().toStdString();
+    // The lookup never ends: a process that waited for it would never end.
+    ASSERT_TRUE(child.ended(kChildPatienceMs)) << "the process waited for the stuck lookup\n" << child.output().toStdString();
     EXPECT_TRUE(child.passed()) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
     EXPECT_EQ(readFile(prefs), defaultsFile(false)) << "the preferences were written before the end";
@@ -100,7 +99,7 @@ TEST(ProcessEnd, DISABLED_QuitWhileTheUpdateCheckLooksUpItsHost)
         AppShell shell(options);
         shell.start();
         shell.app().StartupAfterSplash();
-        ASSERT_TRUE(vantrel::testing::waitFor([] { return lookupStuck.load(); }, 10000))
+        ASSERT_TRUE(vantrel::testing::waitFor([] { return lookupStuck.load(); }))
             << "the check looks up its host";
         // Ctrl+Q: the menu command quits the event loop.
         QTimer::singleShot(0, [&] { shell.app().menuCommand("FileQuit"); });

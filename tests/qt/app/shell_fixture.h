@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -62,6 +63,9 @@ inline void pressAt(QWidget* target, QPoint pos)
     QApplication::sendEvent(target, &press);
 }
 
+// Runs what the program has queued, and deletes the windows it has let go.
+// What the platform delivers later (an activation, an exposure, the
+// compositor's answer) a test waits for by name.
 inline void settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -69,6 +73,11 @@ inline void settle()
         QCoreApplication::processEvents();
     }
 }
+
+// How long a test waits for a child process, a test of this executable run
+// alone, to end: one that starts the whole application on a machine busy
+// with other work may need minutes, and only a child that hangs waits it out.
+constexpr int kChildPatienceMs = 10 * 60 * 1000;
 
 // A browser that cannot start, telling the user as the real one does.
 struct FailingBrowser : BrowserService {
@@ -80,8 +89,13 @@ struct FailingBrowser : BrowserService {
 };
 
 // Timers with a delay (the splash's) wait until the test lets them end, at
-// a moment of its choosing; timers without one run as usual.
+// a moment of its choosing; timers without one run as usual. A window's
+// Timer control also runs on a Qt timer of the window's own (the splash's
+// does, beside the one it asks for here): while a timer is held, those
+// wait too.
 struct HeldTimers : QtTimerService {
+    HeldTimers() { qApp->installEventFilter(this); }
+
     Id singleShot(int milliseconds, std::function<void()> action) override
     {
         if (milliseconds <= 0)
@@ -106,6 +120,20 @@ struct HeldTimers : QtTimerService {
     {
         for (auto& [id, action] : std::exchange(held, {}))
             released[id] = QtTimerService::singleShot(0, std::move(action));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && !held.empty() && isWindowsTimer(watched))
+            return true;
+        return QtTimerService::eventFilter(watched, event);
+    }
+    static bool isWindowsTimer(QObject* object)
+    {
+        auto* timer = qobject_cast<QTimer*>(object);
+        auto* owner = timer ? qobject_cast<QWidget*>(timer->parent()) : nullptr;
+        auto* view = owner ? qobject_cast<FormWindow*>(owner->window()) : nullptr;
+        return view && view->content() == owner;
     }
 
     std::map<Id, std::function<void()>> held;
@@ -147,7 +175,7 @@ protected:
     void pressSplash()
     {
         auto* splash = shell->app().openSplash();
-        ASSERT_NE(splash, nullptr);
+        ASSERT_NE(splash, nullptr) << (simulatorView() ? "the splash has handed over already" : "no splash");
         auto* view = shell->host().viewOf(*splash);
         ASSERT_NE(view, nullptr);
         pressAt(view->content(), QPoint(5, 5));
