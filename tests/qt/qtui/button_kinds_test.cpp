@@ -1,6 +1,7 @@
 // Radio buttons, check boxes and push buttons: the model's choice wins, and
 // Return and Escape reach the default and cancel buttons.
 #include "qt/qtui/binder_fixture.h"
+#include "qt/qtui/waits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,7 +128,8 @@ TEST_P(PopupListKeys, BelongToTheOpenListAndOtherwiseToTheWindowsButtons)
 
     for (Qt::Key key : c.keys)
         userKey(key);
-    pump(50);
+    // Keys act at once, and what they queue runs before this returns.
+    ASSERT_TRUE(postedEventsDelivered());
 
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list is closed";
     EXPECT_EQ(w.form.get<PopupMenu>("Popup").selectedRow(), c.row);

@@ -2,6 +2,7 @@
 // in creation order, failures in handlers reported once, geometry following
 // the lock flags, the menu bar, pages and hidden parents, showing and closing.
 #include "qt/qtui/binder_fixture.h"
+#include "qt/qtui/waits.h"
 #include "qtui/maximise_guard.h"
 #include "qtui/form_widgets.h"
 #include "support/child_test.h"
@@ -202,7 +203,8 @@ TEST_F(Binder, CodeResizeResizesTheWindowWithoutALoop)
     form->setSize(350, 260);
     EXPECT_EQ(view->content()->size(), QSize(350, 260));
     EXPECT_EQ(view->widget("Anchored")->geometry(), QRect(100, 60, 40, 20));
-    QApplication::processEvents();
+    // A loop would have resized it again by then.
+    ASSERT_TRUE(settled(*view)) << "no frame shown";
     EXPECT_EQ(resized, 1);
     EXPECT_EQ(form->width(), 350);
 }
@@ -246,7 +248,7 @@ TEST_F(Binder, ABarAddedToAShownWindowNearItsSmallestSizeResizesNothingInTheMode
     auto* bar = new QMenuBar;
     bar->addMenu("File");
     view->setMenuBarWidget(bar);
-    QApplication::processEvents();
+    ASSERT_TRUE(settled(*view)) << "no frame shown";
     EXPECT_EQ(view->content()->size(), QSize(400, 300));
     EXPECT_EQ(form->width(), 400);
     EXPECT_EQ(form->height(), 300);
@@ -327,7 +329,7 @@ void expectChildPasses(const char* test, const char* variable, const char* which
     QProcessEnvironment handOver;
     handOver.insert(QString::fromLatin1(variable), QString::fromLatin1(which));
     ChildTest child(test, handOver);
-    ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    ASSERT_TRUE(child.ended(kChildPatienceMs)) << child.output().toStdString();
     if (skipped && child.output().contains("[  SKIPPED ] 1 test")) {
         *skipped = true;
         return;
@@ -381,8 +383,7 @@ TEST_F(Binder, DISABLED_MaximisedKeepsTheFormWithinItsLimits)
             << ::testing::PrintToString(view->size());
         // A frame drawn in the new state reaches the compositor: one of a
         // size it refuses ends the process here.
-        view->update();
-        pump(300);
+        ASSERT_TRUE(settled(*view)) << "no frame shown";
         const QSize shown = largestShown();
         EXPECT_EQ(QSize(form->width(), form->height()), shown);
         EXPECT_EQ(view->content()->pos(), QPoint(0, bar->height()));
@@ -405,7 +406,7 @@ TEST_F(Binder, DISABLED_MaximisedKeepsTheFormWithinItsLimits)
         SCOPED_TRACE(step);
         ASSERT_TRUE(waitFor([&] { return !view->isMaximized() && view->size() == normal; }))
             << "a window of " << ::testing::PrintToString(view->size());
-        pump(300);
+        ASSERT_TRUE(settled(*view)) << "no frame shown";
         EXPECT_EQ(view->minimumSize(), smallestWindow);
         EXPECT_EQ(view->maximumSize(), largestWindow);
         EXPECT_EQ(view->content()->size(), QSize(300, 200));
@@ -490,7 +491,7 @@ TEST_F(Binder, DISABLED_BackFromAMaximiseAtTheUsersSizeAndStillResizable)
         SCOPED_TRACE(step);
         EXPECT_TRUE(waitFor([&] { return !view->isMaximized() && view->size() == size; }))
             << "a window of " << ::testing::PrintToString(view->size());
-        pump(300);
+        EXPECT_TRUE(settled(*view)) << "no frame shown";
         EXPECT_EQ(view->size(), size);
         EXPECT_EQ(QSize(form->width(), form->height()), size);
     };
@@ -500,8 +501,7 @@ TEST_F(Binder, DISABLED_BackFromAMaximiseAtTheUsersSizeAndStillResizable)
 
     pressMaximise(view.get());
     ASSERT_TRUE(waitFor([&] { return view->isMaximized(); })) << "the window was not maximised";
-    view->update();
-    pump(300);
+    ASSERT_TRUE(settled(*view)) << "no frame shown";
     pressMaximise(view.get());
     expectStays(users, "back from the maximise");
 
@@ -579,22 +579,23 @@ TEST_F(Binder, DISABLED_StatesNoLargestSizeThroughAMaximiseAndBack)
         << "the guard has not taken over the largest size";
     LargestSizeStated stated(*view);
 
+    // Each step settles before the next, so that its events are noted under
+    // its name.
     stated.step = "grown by code";
     form->setSize(350, 250);
-    pump(300);
+    EXPECT_TRUE(settled(*view)) << "no frame shown";
     stated.step = "maximised";
     pressMaximise(view.get());
     EXPECT_TRUE(waitFor([&] { return view->isMaximized(); })) << "the window was not maximised";
-    view->update();
-    pump(300);
+    EXPECT_TRUE(settled(*view)) << "no frame shown";
     stated.step = "back from the maximise";
     pressMaximise(view.get());
     EXPECT_TRUE(waitFor([&] { return !view->isMaximized() && view->content()->size() == QSize(350, 250); }))
         << "the form at " << ::testing::PrintToString(view->content()->size());
-    pump(300);
+    EXPECT_TRUE(settled(*view)) << "no frame shown";
     stated.step = "shrunk by code";
     form->setSize(300, 200);
-    pump(300);
+    EXPECT_TRUE(settled(*view)) << "no frame shown";
     EXPECT_EQ(stated.at, "");
 }
 

@@ -5,6 +5,7 @@
 // these are that program's first keys: what tells the list's keys from the
 // window's must be watching before any key comes, and in a process shared
 // with other tests their keys would already have come.
+#include "qt/qtui/waits.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/child_test.h"
@@ -38,7 +39,6 @@ namespace {
 
 using testing::FakeBrowser;
 using testing::FakeMessages;
-using testing::pump;
 using testing::waitFor;
 
 struct PopupWindowCase {
@@ -61,7 +61,7 @@ TEST_P(OpenListKeysAtTheWindow, ReturnAndEscapeSentToTheWindowStayTheOpenLists)
     const std::string test = std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) +
                              ".DISABLED_AsTheProgramsFirstKeys/" + GetParam().name;
     testing::ChildTest child(test.c_str(), handOver);
-    ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    ASSERT_TRUE(child.ended(testing::kChildPatienceMs)) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0) && child.passed()) << child.output().toStdString();
 }
 
@@ -104,7 +104,8 @@ TEST_P(OpenListKeysAtTheWindow, DISABLED_AsTheProgramsFirstKeys)
             ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; })) << where;
 
             QTest::keyClick(view.windowHandle(), key);
-            pump(20);
+            // A key acts at once, and what it queues runs before this returns.
+            ASSERT_TRUE(testing::postedEventsDelivered()) << where;
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << where << ": the list closes";
             EXPECT_EQ(list->currentIndex(), row) << where << ": the row stays";
             EXPECT_EQ(presses, 0) << where << ": a button was pressed";

@@ -1,5 +1,6 @@
 // The Qt message box and browser services.
 #include "support/fake_messages.h"
+#include "qt/qtui/waits.h"
 #include "qtui/maximise_guard.h"
 #include "qtui/qt_services.h"
 #include "support/child_test.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcessEnvironment>
@@ -172,28 +174,31 @@ TEST_P(BoxOutlivingItsWindow, StaysAndMovesOverTheNextWindow)
         asking->hide();
         detached = box->windowHandle()->transientParent() == nullptr;
         delete asking;
-        QTimer::singleShot(50, &steps, [&] {
-            outlived = box && box->isVisible();
-            if (!nextAlreadyShows)
-                next.show();
-            auto* wait = new QTimer(&steps);
-            auto tries = std::make_shared<int>(0);
-            QObject::connect(wait, &QTimer::timeout, &steps, [&, wait, tries] {
-                const bool over = box && box->windowHandle()->transientParent() == next.windowHandle();
-                centred = over && placesItself && centredOnNext();
-                if ((!over || (tellsFocus && QApplication::activeWindow() != box) || (placesItself && !centred)) &&
-                    ++*tries < 500)
-                    return;
-                wait->stop();
-                overNext = over;
-                modalOverNext = box && box->isVisible() && QApplication::activeModalWidget() == box;
-                keyboard = box && QApplication::activeWindow() == box;
-                mappings = counter.shows;
-                if (box)
-                    box->buttons().first()->click();
-            });
-            wait->start(10);
+        // What the program and the platform do about the window's going (a
+        // platform closes the windows still attached to it) is done once
+        // what they queued meanwhile has been delivered.
+        testing::postedEventsDelivered();
+        outlived = box && box->isVisible();
+        if (!nextAlreadyShows)
+            next.show();
+        auto* wait = new QTimer(&steps);
+        auto patience = std::make_shared<QElapsedTimer>();
+        patience->start();
+        QObject::connect(wait, &QTimer::timeout, &steps, [&, wait, patience] {
+            const bool over = box && box->windowHandle()->transientParent() == next.windowHandle();
+            centred = over && placesItself && centredOnNext();
+            if ((!over || (tellsFocus && QApplication::activeWindow() != box) || (placesItself && !centred)) &&
+                patience->elapsed() < testing::kPatienceMs)
+                return;
+            wait->stop();
+            overNext = over;
+            modalOverNext = box && box->isVisible() && QApplication::activeModalWidget() == box;
+            keyboard = box && QApplication::activeWindow() == box;
+            mappings = counter.shows;
+            if (box)
+                box->buttons().first()->click();
         });
+        wait->start(10);
     });
     QtMessageService service(asking);
     service.show("Update check failed, could not connect to host.");
@@ -239,6 +244,13 @@ void PrintTo(const CoveredCase& c, std::ostream* os) { *os << c.name; }
 
 class CoveredBox : public ::testing::TestWithParam<CoveredCase> {};
 
+// The box answers a window that took the keyboard once that window has kept
+// it for a moment (the program waits 200 ms), which tells the user's click
+// from the program's own moves. A timer of this length started after the
+// window heard of the keyboard fires after the box's answer, whatever the
+// load: Qt fires timers in the order they fall due.
+constexpr int kPastTheBoxsAnswerMs = 500;
+
 TEST_P(CoveredBox, ComesBackInFrontOfAWindowItBlocksThatTookTheKeyboard)
 {
     const CoveredCase& c = GetParam();
@@ -254,13 +266,21 @@ TEST_P(CoveredBox, ComesBackInFrontOfAWindowItBlocksThatTookTheKeyboard)
     ShowCounter counter;
     QPointer<QMessageBox> box;
     int mappings = -1;
-    bool overIt = false, shown = false, keyboard = false;
+    bool hadKeyboard = false, overIt = false, shown = false, keyboard = false;
+    QElapsedTimer patience;
+    patience.start();
     auto* poll = new QTimer(&steps);
     QObject::connect(poll, &QTimer::timeout, &steps, [&, poll] {
         box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || QApplication::activeWindow() != box)
+        hadKeyboard = box && QApplication::activeWindow() == box;
+        if (!hadKeyboard && patience.elapsed() < testing::kPatienceMs)
             return;
         poll->stop();
+        if (!hadKeyboard) {
+            if (box)
+                box->buttons().first()->click();
+            return;
+        }
         box->installEventFilter(&counter);
         switch (c.refusal) {
         case Refusal::None: over.activateWindow(); break; // the platform hands the keyboard to the window under the box
@@ -274,9 +294,18 @@ TEST_P(CoveredBox, ComesBackInFrontOfAWindowItBlocksThatTookTheKeyboard)
             QApplication::setActiveWindow(&over);
             break;
         }
-        QTimer::singleShot(1000, &steps, [&] {
+        // The platform has answered the request for the keyboard once a frame
+        // of the window drawn after it has been shown: a compositor that
+        // grants the keyboard says so first.
+        testing::frameShown(over);
+        QTimer::singleShot(kPastTheBoxsAnswerMs, &steps, [&] {
             if (!box)
                 return;
+            // Under Wayland the box asks whether the compositor still draws
+            // it, and hears it with the box's next frame shown.
+            testing::frameShown(*box);
+            if (c.refusal == Refusal::None)
+                testing::waitFor([&] { return QApplication::activeWindow() == box; });
             mappings = counter.shows;
             overIt = box->windowHandle()->transientParent() == over.windowHandle();
             shown = box->isVisible() && QApplication::activeModalWidget() == box;
@@ -287,6 +316,7 @@ TEST_P(CoveredBox, ComesBackInFrontOfAWindowItBlocksThatTookTheKeyboard)
     poll->start(10);
     QtMessageService service(&over);
     service.show("Update check failed, could not connect to host.");
+    ASSERT_TRUE(hadKeyboard) << "the box never had the keyboard";
     EXPECT_EQ(mappings, c.newMappings);
     EXPECT_TRUE(overIt);
     EXPECT_TRUE(shown);
@@ -321,7 +351,7 @@ TEST_P(MaximisedBox, LeavesTheProgramRunningAndComesBackAtItsSize)
     QProcessEnvironment handOver;
     handOver.insert(QString::fromLatin1(kMaximiseBoxVariable), QString::fromLatin1(testing::roadName(GetParam())));
     testing::ChildTest child("MessageBox.DISABLED_MaximisedAndBack", handOver);
-    ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    ASSERT_TRUE(child.ended(testing::kChildPatienceMs)) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
     EXPECT_TRUE(child.passed()) << child.output().toStdString();
 }
@@ -345,24 +375,24 @@ TEST(MessageBox, DISABLED_MaximisedAndBack)
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(testing::waitExposed(box));
         // The compositor's keys act on the window that has its keyboard.
-        ASSERT_TRUE(testing::waitFor([&] { return QApplication::activeWindow() == box; }, 10000));
+        ASSERT_TRUE(testing::waitFor([&] { return QApplication::activeWindow() == box; }));
         fixed = box->size();
         ASSERT_TRUE(testing::pressSizing(box, road));
-        sized = testing::waitFor([&] { return testing::inSizedState(box, road); }, 10000);
-        testing::pump(100);
+        sized = testing::waitFor([&] { return testing::inSizedState(box, road); });
+        EXPECT_TRUE(testing::settled(*box)) << "no frame shown";
         sizedSize = box->size();
         // A layout request while the compositor sets the size: the box
         // would state its own size as its limits, and Qt shrink it to them.
         box->layout()->invalidate();
         // A frame drawn in the new state reaches the compositor.
-        box->update();
-        testing::pump(300);
+        EXPECT_TRUE(testing::settled(*box)) << "no frame shown";
         afterLayout = box->size();
         keptSize = testing::inSizedState(box, road) && afterLayout == sizedSize;
         ASSERT_TRUE(testing::pressSizing(box, road));
-        back = testing::waitFor([&] { return !box->isMaximized() && !box->isFullScreen() && box->size() == fixed; },
-                                10000);
-        testing::pump(300);
+        back = testing::waitFor([&] { return !box->isMaximized() && !box->isFullScreen() && box->size() == fixed; });
+        // The layout request held back while the compositor set the size
+        // comes once the box is back.
+        EXPECT_TRUE(testing::settled(*box)) << "no frame shown";
         EXPECT_EQ(box->minimumSize(), fixed);
         if (titleBarDrawnByQt(*box->windowHandle())) {
             // It states no largest size to the compositor there, and keeps

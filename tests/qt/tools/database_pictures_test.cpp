@@ -1,3 +1,4 @@
+#include "qt/qtui/waits.h"
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "qtui/pictures.h"
@@ -207,7 +208,7 @@ TEST_P(PinoutOnScreen, IsDrawnAtTheScreensDetail)
     handOver.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(GetParam()));
     handOver.insert(QString::fromLatin1(kScaleVariable), QString::fromLatin1(GetParam()));
     testing::ChildTest child("PinoutAtScale.DISABLED_DrawnAtTheScreensDetail", handOver);
-    ASSERT_TRUE(child.ended(60000)) << child.output().toStdString();
+    ASSERT_TRUE(child.ended(testing::kChildPatienceMs)) << child.output().toStdString();
     EXPECT_TRUE(child.passed()) << child.output().toStdString();
 }
 
