@@ -40,7 +40,8 @@ void makeNativeWindowThatWaitsForFrames(QWidget& window);
 // nothing for a whole minute has stopped: the answer is then true, as
 // nothing tells that the window is off the screen. Nothing is called once
 // `context` is gone. The answer is exact for a window whose native window
-// waits for its frames (makeNativeWindowThatWaitsForFrames).
+// waits for its frames (makeNativeWindowThatWaitsForFrames). Asked with
+// `drawn` the window itself, it comes from the window's own frames alone.
 void whenOnScreen(QWidget& window, QWidget& drawn, QObject* context, std::function<void(bool onScreen)> answer);
 
 } // namespace vantrel

@@ -4,6 +4,8 @@
 // copies at work at once. The child's tests are disabled (DISABLED_), so a
 // normal run skips them, and take what the parent hands them from the
 // environment, which a normal run leaves unset.
+#include "support/patience.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QProcess>
@@ -15,9 +17,11 @@
 
 namespace vantrel::testing {
 
-// How long a child test may take: it starts a whole Qt program, which a busy
-// machine may take minutes to do; only a child that hangs waits it out.
-constexpr int kChildPatienceMs = 300000;
+// How long a test waits for a child test, a test of this executable run
+// alone, to end: one that starts the whole application on a machine busy
+// with other work may need minutes, a failing one still reports what failed
+// after waits of its own, and only a child that hangs waits it out.
+constexpr int kChildPatienceMs = 10 * 60 * 1000;
 
 class ChildTest {
 public:
@@ -37,7 +41,7 @@ public:
     {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
-            process_.waitForFinished(5000);
+            process_.waitForFinished(kPatienceMs);
         }
     }
     ChildTest(const ChildTest&) = delete;
@@ -49,7 +53,7 @@ public:
         if (process_.waitForFinished(milliseconds))
             return true;
         process_.kill();
-        process_.waitForFinished(5000);
+        process_.waitForFinished(kPatienceMs);
         return false;
     }
     // Ended by itself (no signal) with this status.

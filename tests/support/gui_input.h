@@ -2,6 +2,8 @@
 // Synthetic user input and waiting for the event loop, for widget tests.
 // Mouse events sent to a window are routed by Qt to the widget under the
 // point, exactly as a real click is (frames that let clicks through included).
+#include "support/patience.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QElapsedTimer>
@@ -43,13 +45,6 @@ inline void pump(int ms)
         rounds.next();
     } while (timer.elapsed() < ms);
 }
-
-// How long a test waits for something it expects to happen: long enough
-// for a machine busy with other work (a compositor or a process that the
-// scheduler starves for seconds), and waited out only by a test that fails.
-// A wait for something that must not happen waits for an event that proves
-// it would have happened by then, never for a set time.
-constexpr int kPatienceMs = 30000;
 
 template <class Predicate> bool waitFor(Predicate done, int timeoutMs = kPatienceMs)
 {
@@ -124,7 +119,7 @@ inline bool pressCompositorKeys(const char* keys)
     environment.insert(QStringLiteral("DISPLAY"), display);
     xdotool.setProcessEnvironment(environment);
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
-    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(kPatienceMs) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 // Why a road cannot be taken here, or empty. Weston's keys: Super+Shift+M

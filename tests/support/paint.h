@@ -1,6 +1,8 @@
 #pragma once
 // Painting a window as the event loop would, for widget tests and the widget
 // benchmark.
+#include "support/patience.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -22,7 +24,7 @@ inline void settlePaint(QWidget& window)
         // whose compositor is late with its frame callbacks, until they come.
         QElapsedTimer waited;
         waited.start();
-        while (window.windowHandle() && !window.windowHandle()->isExposed() && waited.elapsed() < 5000)
+        while (window.windowHandle() && !window.windowHandle()->isExposed() && waited.elapsed() < kPatienceMs)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         QEvent request(QEvent::UpdateRequest);
         QApplication::sendEvent(&window, &request);

@@ -150,7 +150,7 @@ TEST_P(DialogOver, StandsOverTheWindowItActsForModalAndWithTheKeyboard)
         QProcessEnvironment handOver;
         handOver.insert(QString::fromLatin1(kOwnProcessVariable), QStringLiteral("1"));
         vantrel::testing::ChildTest child(name.c_str(), handOver);
-        ASSERT_TRUE(child.ended(kChildPatienceMs)) << child.output().toStdString();
+        ASSERT_TRUE(child.ended(vantrel::testing::kChildPatienceMs)) << child.output().toStdString();
         EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
         EXPECT_TRUE(child.passed()) << child.output().toStdString();
         return;

@@ -6,6 +6,7 @@
 #include "qt/app/shell_fixture.h"
 #include "support/child_test.h"
 #include "support/gui_input.h"
+#include "support/waits.h"
 #include "support/qt_printers.h"
 
 #include "update/UpDateWin.h"
@@ -44,7 +45,7 @@ TEST_P(EveryWindow, MaximisedAndBackLeavesTheProgramRunning)
     QProcessEnvironment handOver;
     handOver.insert(QString::fromLatin1(kRoadVariable), QString::fromLatin1(vantrel::testing::roadName(GetParam())));
     vantrel::testing::ChildTest child("Shell.DISABLED_EveryWindowMaximisedAndBack", handOver);
-    ASSERT_TRUE(child.ended(kChildPatienceMs)) << child.output().toStdString();
+    ASSERT_TRUE(child.ended(vantrel::testing::kChildPatienceMs)) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
     EXPECT_TRUE(child.passed()) << child.output().toStdString();
 }
@@ -53,28 +54,6 @@ INSTANTIATE_TEST_SUITE_P(Roads, EveryWindow, ::testing::ValuesIn(kRoads),
                          [](const auto& info) { return std::string(vantrel::testing::roadName(info.param)); });
 
 // Draws the window now and waits until the platform has taken that frame:
-// Qt holds a window's next update request back until the compositor has
-// shown its last frame (offscreen it comes a moment later).
-bool frameTaken(QWidget& window)
-{
-    QWindow* native = window.windowHandle();
-    if (!native)
-        return false;
-    struct UpdateRequests : QObject {
-        int seen = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::UpdateRequest)
-                ++seen;
-            return false;
-        }
-    } requests;
-    native->installEventFilter(&requests);
-    window.repaint();
-    native->requestUpdate();
-    return vantrel::testing::waitFor([&] { return requests.seen > 0; });
-}
-
 // A window, how it opens (its view), and the largest its form may be
 // (below the menu bar).
 struct Largest {
@@ -146,14 +125,14 @@ TEST_F(Shell, DISABLED_EveryWindowMaximisedAndBack)
                                         << " in a window of " << ::testing::PrintToString(view->size());
         // A frame in the new state reaches the compositor: one of a size it
         // refuses ends the process here.
-        ASSERT_TRUE(frameTaken(*view)) << "the compositor takes the window's frames";
+        ASSERT_TRUE(vantrel::testing::frameShown(*view)) << "the compositor takes the window's frames";
 
         ASSERT_TRUE(vantrel::testing::pressSizing(view, road));
         EXPECT_TRUE(waitFor([&] { return !view->isMaximized() && !view->isFullScreen() && view->size() == normal; }))
             << "a window of " << ::testing::PrintToString(view->size());
         // What the compositor answered the way back with has come by the time
         // it has taken the next frame: the window stays at its size.
-        ASSERT_TRUE(frameTaken(*view)) << "the compositor takes the window's frames";
+        ASSERT_TRUE(vantrel::testing::frameShown(*view)) << "the compositor takes the window's frames";
         EXPECT_EQ(view->size(), normal);
         EXPECT_EQ(view->content()->size(), opened);
         EXPECT_EQ(QSize(view->form().width(), view->form().height()), opened);

@@ -41,7 +41,7 @@ TEST(PrefsFileLimit, SaveAtTheFileSizeLimitFailsAndTheProgramLivesOn)
     // Wayland client draws into: the child draws offscreen.
     handOver.insert(QStringLiteral("VANTREL_TEST_PLATFORM"), QStringLiteral("offscreen"));
     vantrel::testing::ChildTest child("Shell.DISABLED_ToggleUnderAFileSizeLimitOfZero", handOver);
-    ASSERT_TRUE(child.ended(kChildPatienceMs)) << child.output().toStdString();
+    ASSERT_TRUE(child.ended(vantrel::testing::kChildPatienceMs)) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0)) << "not killed by SIGXFSZ\n" << child.output().toStdString();
     EXPECT_TRUE(child.passed()) << child.output().toStdString();
     EXPECT_EQ(readFile(prefs), defaultsFile(false));
@@ -168,7 +168,7 @@ TEST(PrefsFileRace, TwoCopiesSavingTheSameFileLoseNoSaveAndNeverTearIt)
             std::make_unique<vantrel::testing::ChildTest>("PrefsFileRace.DISABLED_SaveAgainAndAgain", handOver));
     }
     for (auto& copy : copies) {
-        ASSERT_TRUE(copy->ended(kChildPatienceMs)) << copy->output().toStdString();
+        ASSERT_TRUE(copy->ended(vantrel::testing::kChildPatienceMs)) << copy->output().toStdString();
         EXPECT_TRUE(copy->exitedWith(0)) << copy->output().toStdString();
         EXPECT_TRUE(copy->passed()) << copy->output().toStdString();
         const QByteArray& output = copy->output();

@@ -68,7 +68,7 @@ TEST(ProcessEnd, QuitDuringAStuckNameLookupEndsOnceThePreferencesAreWritten)
     handOver.insert(kPrefsVariable, prefs);
     vantrel::testing::ChildTest child("ProcessEnd.DISABLED_QuitWhileTheUpdateCheckLooksUpItsHost", handOver);
     // The lookup never ends: a process that waited for it would never end.
-    ASSERT_TRUE(child.ended(kChildPatienceMs)) << "the process waited for the stuck lookup\n" << child.output().toStdString();
+    ASSERT_TRUE(child.ended(vantrel::testing::kChildPatienceMs)) << "the process waited for the stuck lookup\n" << child.output().toStdString();
     EXPECT_TRUE(child.passed()) << child.output().toStdString();
     EXPECT_TRUE(child.exitedWith(0)) << child.output().toStdString();
     EXPECT_EQ(readFile(prefs), defaultsFile(false)) << "the preferences were written before the end";

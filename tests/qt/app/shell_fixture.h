@@ -74,11 +74,6 @@ inline void settle()
     }
 }
 
-// How long a test waits for a child process, a test of this executable run
-// alone, to end: one that starts the whole application on a machine busy
-// with other work may need minutes, and only a child that hangs waits it out.
-constexpr int kChildPatienceMs = 10 * 60 * 1000;
-
 // A browser that cannot start, telling the user as the real one does.
 struct FailingBrowser : BrowserService {
     MessageService* messages = nullptr;

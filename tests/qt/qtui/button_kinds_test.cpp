@@ -1,7 +1,7 @@
 // Radio buttons, check boxes and push buttons: the model's choice wins, and
 // Return and Escape reach the default and cancel buttons.
 #include "qt/qtui/binder_fixture.h"
-#include "qt/qtui/waits.h"
+#include "support/waits.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // in creation order, failures in handlers reported once, geometry following
 // the lock flags, the menu bar, pages and hidden parents, showing and closing.
 #include "qt/qtui/binder_fixture.h"
-#include "qt/qtui/waits.h"
+#include "support/waits.h"
 #include "qtui/maximise_guard.h"
 #include "qtui/form_widgets.h"
 #include "support/child_test.h"

@@ -5,7 +5,7 @@
 // these are that program's first keys: what tells the list's keys from the
 // window's must be watching before any key comes, and in a process shared
 // with other tests their keys would already have come.
-#include "qt/qtui/waits.h"
+#include "support/waits.h"
 #include "qtui/form_window.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/child_test.h"

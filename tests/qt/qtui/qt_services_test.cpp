@@ -1,6 +1,6 @@
 // The Qt message box and browser services.
 #include "support/fake_messages.h"
-#include "qt/qtui/waits.h"
+#include "support/waits.h"
 #include "qtui/maximise_guard.h"
 #include "qtui/qt_services.h"
 #include "support/child_test.h"

@@ -1,4 +1,4 @@
-#include "qt/qtui/waits.h"
+#include "support/waits.h"
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "qtui/pictures.h"
