@@ -106,6 +106,10 @@ public:
         return exposed_ && !was;
     }
     bool idle() const { return state_ == State::Idle; }
+    // Qt hands out no update request held back for a frame whose answer
+    // came after it had taken the window as hidden (its own frame timeout):
+    // a window shown again is asked anew.
+    void askAnew() { state_ = State::Idle; }
 
 private:
     enum class State { Idle, Drawn, Waiting };
@@ -196,8 +200,10 @@ private:
     {
         switch (type) {
         case QEvent::Expose:
-            if (drawn_.expose())
+            if (drawn_.expose()) {
+                drawn_.askAnew();
                 askDrawn();
+            }
             break;
         case QEvent::UpdateRequest:
             if (!drawn_.updateRequest())
