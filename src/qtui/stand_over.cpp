@@ -272,11 +272,13 @@ private:
     // The dialog has the keyboard. A compositor whose window switcher brings
     // up a window that a dialog blocks (weston) hands the keyboard to the
     // dialog, and leaves the dialog itself off the screen if it minimised
-    // it: the dialog then comes back over the window it stands over.
+    // it: the dialog then comes back over the window it stands over. One
+    // that draws the title bars (KWin) brings a minimised dialog back
+    // itself, and is left to it.
     void keyboardToTheDialog()
     {
         hadKeyboard_ = true;
-        if (!underWayland() || moving_)
+        if (!underWayland() || moving_ || !titleBarDrawnByQt(*dialog_.windowHandle()))
             return;
         QTimer::singleShot(0, this, [this] {
             if (dialog_.isVisible() && over_ && over_->isVisible() && QApplication::activeWindow() == &dialog_)
