@@ -48,7 +48,7 @@ bool minimisedInQt(const QWidget& widget, const QWindow& native)
 // queues that update request before it.
 class Frames {
 public:
-    Frames(QWidget* widget) : widget_(widget), native_(widget ? widget->windowHandle() : nullptr) {}
+    explicit Frames(QWidget* widget) : widget_(widget), native_(widget ? widget->windowHandle() : nullptr) {}
 
     QWindow* native() const { return native_; }
     bool known() const { return widget_ && native_; }
@@ -56,7 +56,8 @@ public:
     int answers = 0;
 
     // Draws a frame whose answer is the next update request heard after
-    // `afterQueued`, a call queued now, has run. False where Qt draws none.
+    // `afterQueued` queues a call and that call has run. False where Qt
+    // draws none.
     template <class Queue> bool draw(Queue afterQueued)
     {
         state_ = State::Idle;
@@ -225,7 +226,7 @@ private:
     {
         if (done_ || !asked_.idle())
             return;
-        const bool drawing = asked_.draw([this] {
+        asked_.draw([this] {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
@@ -245,7 +246,6 @@ private:
                 },
                 Qt::QueuedConnection);
         });
-        Q_UNUSED(drawing);
     }
 
     void askDrawn()
