@@ -14,6 +14,7 @@
 #include "support/gui_input.h"
 #include "support/on_screen_answer.h"
 #include "support/start_environment.h"
+#include "support/waits.h"
 
 #include <QDialog>
 #include <QObject>
@@ -269,7 +270,11 @@ TEST(FrameWaits, DISABLED_UnderATimeoutTheUserChose)
         << "the user's value was overwritten";
     if (!testing::compositorDecides() || testing::compositorProcess() == 0)
         return;
-    // The guarded window keeps to the user's timeout too.
+    // The guarded window keeps to the user's timeout too. Its frames
+    // answered first: on a busy machine Qt may hold it as hidden by that
+    // timeout at any moment before, and its timeout runs from the frame
+    // drawn below on.
+    ASSERT_TRUE(testing::frameShown(guarded)) << "the compositor takes the window's frames";
     testing::CompositorStall stall(testing::kPatienceMs);
     ASSERT_TRUE(stall.stopped());
     guarded.repaint();
