@@ -12,9 +12,7 @@
 #include "update/UpDateWin.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QMenuBar>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -53,7 +51,6 @@ TEST_P(EveryWindow, MaximisedAndBackLeavesTheProgramRunning)
 INSTANTIATE_TEST_SUITE_P(Roads, EveryWindow, ::testing::ValuesIn(kRoads),
                          [](const auto& info) { return std::string(vantrel::testing::roadName(info.param)); });
 
-// Draws the window now and waits until the platform has taken that frame:
 // A window, how it opens (its view), and the largest its form may be
 // (below the menu bar).
 struct Largest {

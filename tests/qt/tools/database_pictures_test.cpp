@@ -1,4 +1,3 @@
-#include "support/waits.h"
 #include "qtui/form_widgets.h"
 #include "qtui/form_window.h"
 #include "qtui/pictures.h"
