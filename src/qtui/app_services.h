@@ -3,7 +3,7 @@
 // the save dialog, the window picture, the JPEG writer and the printer.
 #include "app/prefs.h"
 #include "app/services.h"
-#include "qtui/stand_over.h"
+#include "desktop/modal_dialog.h"
 #include "simulator/menu_commands.h"
 
 #include <QObject>

@@ -1,11 +1,11 @@
 #include "qtui/form_window.h"
 
+#include "desktop/application_filter.h"
+#include "desktop/maximise_guard.h"
+#include "desktop/modal_dialog.h"
 #include "qtui/action_scope.h"
-#include "qtui/app_filter.h"
 #include "qtui/form_widgets.h"
 #include "qtui/guarded.h"
-#include "qtui/maximise_guard.h"
-#include "qtui/stand_over.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "qtui/qt_services.h"
 
+#include "desktop/maximise_guard.h"
+#include "desktop/modal_dialog.h"
 #include "qtui/action_scope.h"
 #include "qtui/guarded.h"
-#include "qtui/maximise_guard.h"
-#include "qtui/stand_over.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own question whether the compositor still draws a window,
 // answered synchronously for a test.
-#include "qtui/on_screen.h"
+#include "desktop/on_screen.h"
 #include "support/gui_input.h"
 
 #include <QObject>

@@ -7,13 +7,13 @@
 #include "app/AboutWin.h"
 #include "app/menu_bar.h"
 #include "app/prefs.h"
+#include "desktop/maximise_guard.h"
 #include "simulator/CBPLLDataWin.h"
+#include "support/popup_rows.h"
 #include "tools/CBChannelFreqWin.h"
 #include "tools/NcodeConverterWin.h"
 #include "tools/PLLdataBaseWin.h"
 #include "update/UpDateWin.h"
-#include "support/popup_rows.h"
-#include "qtui/maximise_guard.h"
 
 #include <QAction>
 #include <QClipboard>

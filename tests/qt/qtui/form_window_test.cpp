@@ -1,12 +1,12 @@
 // The generic form view as a window on small hand-made forms: controls built
 // in creation order, failures in handlers reported once, geometry following
 // the lock flags, the menu bar, pages and hidden parents, showing and closing.
+#include "desktop/maximise_guard.h"
 #include "qt/qtui/binder_fixture.h"
-#include "support/waits.h"
-#include "qtui/maximise_guard.h"
 #include "qtui/form_widgets.h"
 #include "support/child_test.h"
 #include "support/qt_printers.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QCheckBox>

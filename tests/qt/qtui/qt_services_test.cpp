@@ -1,12 +1,12 @@
 // The Qt message box and browser services.
-#include "support/fake_messages.h"
-#include "support/waits.h"
-#include "qtui/maximise_guard.h"
+#include "desktop/maximise_guard.h"
 #include "qtui/qt_services.h"
 #include "support/child_test.h"
+#include "support/fake_messages.h"
 #include "support/gui_input.h"
 #include "support/qt_printers.h"
 #include "support/show_counter.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QLayout>

@@ -4,10 +4,10 @@
 // program's windows wait for frames as long as they take; other windows
 // count as hidden when none comes, and nothing of that reaches the programs
 // the application starts.
+#include "desktop/maximise_guard.h"
+#include "desktop/modal_dialog.h"
+#include "desktop/on_screen.h"
 #include "qt/qtui/binder_fixture.h"
-#include "qtui/maximise_guard.h"
-#include "qtui/on_screen.h"
-#include "qtui/stand_over.h"
 #include "support/behind_qt.h"
 #include "support/child_test.h"
 #include "support/compositor_stall.h"

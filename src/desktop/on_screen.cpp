@@ -1,6 +1,6 @@
-#include "qtui/on_screen.h"
+#include "desktop/on_screen.h"
 
-#include "qtui/maximise_guard.h"
+#include "desktop/maximise_guard.h"
 
 #include <QEvent>
 #include <QObject>

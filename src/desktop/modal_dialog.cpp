@@ -1,8 +1,8 @@
-#include "qtui/stand_over.h"
+#include "desktop/modal_dialog.h"
 
-#include "qtui/app_filter.h"
-#include "qtui/maximise_guard.h"
-#include "qtui/on_screen.h"
+#include "desktop/application_filter.h"
+#include "desktop/maximise_guard.h"
+#include "desktop/on_screen.h"
 
 #include <QApplication>
 #include <QDialog>
