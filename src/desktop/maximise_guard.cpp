@@ -1,10 +1,10 @@
 #include "desktop/maximise_guard.h"
 
+#include "desktop/compositor.h"
 #include "desktop/on_screen.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -22,10 +22,6 @@ bool unlimited(QSize size) { return size.width() >= QWIDGETSIZE_MAX && size.heig
 bool beyond(QSize size, QSize largest) { return size.width() > largest.width() || size.height() > largest.height(); }
 
 } // namespace
-
-bool underWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-bool titleBarDrawnByQt(const QWindow& window) { return underWayland() && !window.frameMargins().isNull(); }
 
 MaximiseGuard::MaximiseGuard(QWidget& window, std::function<void()> changed)
     : QObject(&window), window_(window), changed_(std::move(changed)), largest_(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)

@@ -1,7 +1,7 @@
 #include "desktop/modal_dialog.h"
 
 #include "desktop/application_filter.h"
-#include "desktop/maximise_guard.h"
+#include "desktop/compositor.h"
 #include "desktop/on_screen.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "desktop/on_screen.h"
 
-#include "desktop/maximise_guard.h"
+#include "desktop/compositor.h"
 
 #include <QEvent>
 #include <QObject>

@@ -7,7 +7,7 @@
 #include "app/AboutWin.h"
 #include "app/menu_bar.h"
 #include "app/prefs.h"
-#include "desktop/maximise_guard.h"
+#include "desktop/compositor.h"
 #include "simulator/CBPLLDataWin.h"
 #include "support/popup_rows.h"
 #include "tools/CBChannelFreqWin.h"

@@ -2,7 +2,7 @@
 // is active, and a dialog that is minimised (with its window, as window
 // managers do with a transient, or by itself) stays open, comes back with
 // its window and gives its answer.
-#include "desktop/maximise_guard.h"
+#include "desktop/compositor.h"
 #include "desktop/modal_dialog.h"
 #include "support/behind_qt.h"
 #include "support/compositor_stall.h"

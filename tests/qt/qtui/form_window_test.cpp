@@ -1,7 +1,7 @@
 // The generic form view as a window on small hand-made forms: controls built
 // in creation order, failures in handlers reported once, geometry following
 // the lock flags, the menu bar, pages and hidden parents, showing and closing.
-#include "desktop/maximise_guard.h"
+#include "desktop/compositor.h"
 #include "qt/qtui/binder_fixture.h"
 #include "qtui/form_widgets.h"
 #include "support/child_test.h"

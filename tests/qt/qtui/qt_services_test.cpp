@@ -1,5 +1,5 @@
 // The Qt message box and browser services.
-#include "desktop/maximise_guard.h"
+#include "desktop/compositor.h"
 #include "qtui/qt_services.h"
 #include "support/child_test.h"
 #include "support/fake_messages.h"

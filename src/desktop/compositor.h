@@ -1,0 +1,19 @@
+#pragma once
+// What the desktop decides for the program's windows, asked in one place:
+// whether a Wayland compositor decides where windows stand and whether they
+// are minimised, and whether it leaves the title bars to Qt.
+class QWindow;
+
+namespace vantrel {
+
+// The program is a client of a Wayland compositor, which decides where
+// windows stand and whether they are minimised.
+bool underWayland();
+
+// Whether the compositor leaves the title bar of `window` to Qt: Qt draws
+// it, and its frame margins with it, only where the compositor draws none.
+// Such a compositor (weston, GNOME) keeps a dialog above the window it is
+// transient for, and sizes maximised windows itself.
+bool titleBarDrawnByQt(const QWindow& window);
+
+} // namespace vantrel
