@@ -35,6 +35,7 @@ for family in "DejaVu Sans" "Noto Sans" "Liberation Sans" "Cantarell"; do
 done
 
 source scripts/frame-race.sh
+source scripts/wayland-programs.sh
 
 # Waits until the command after the process $1 holds, as long as that process
 # runs (at most ten minutes): a busy machine may take long to start it.
@@ -80,24 +81,11 @@ wayland_run() {
         VANTREL_TEST_COMPOSITOR_DISPLAY=":$display" VANTREL_TEST_COMPOSITOR_PID="$weston" \
         ctest --test-dir build -L qt --output-on-failure -j1 "$@"
     }
-    # One test program at a time, each with a log of its own: a program that
-    # Qt's frame-callback race aborted, and that failed no other way, runs
-    # once more; any other failure fails the run.
-    local name log
-    for name in $(ctest --test-dir build -N -L qt | sed -nE 's/^ *Test +#[0-9]+: +([^ ]+)$/\1/p'); do
-      log="$runtime/$name.log"
-      if wayland_ctest -R "^$name\$" 2>&1 | tee "$log"; then
-        :
-      elif aborted_only_by_qts_frame_race "$log"; then
-        echo "Qt's frame-callback race aborted $name: it runs once more"
-        kill -CONT "$weston" 2>/dev/null || true
-        wayland_ctest -R "^$name\$" || status=1
-      else
-        status=1
-      fi
-      # A program that ended while it held weston stopped leaves it going.
-      kill -CONT "$weston" 2>/dev/null || true
-    done
+    # One test program at a time, each with a log of its own; a program that
+    # ended while it held weston stopped leaves it going after it.
+    after_each_program() { kill -CONT "$weston" 2>/dev/null || true; }
+    ctest --test-dir build -N -L qt >"$runtime/listing"
+    run_each_widget_program "$PWD" "$runtime" "$runtime/listing" || status=1
   fi
   kill "$weston" "$xvfb" 2>/dev/null || true
   wait "$weston" "$xvfb" 2>/dev/null || true
