@@ -2,6 +2,7 @@
 // VANTREL_TEST_PLATFORM names another Qt platform (the test command runs
 // them again as clients of a Wayland compositor); a QT_QPA_PLATFORM that a
 // desktop session exports never puts test windows on the user's screen.
+#include "qtui/app_shell.h"
 #include "support/start_environment.h"
 
 #include <QApplication>
@@ -49,9 +50,17 @@ int main(int argc, char** argv)
     vantrel::testing::noteStartEnvironment();
     const QByteArray platform = qgetenv("VANTREL_TEST_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
+    int status = 0;
     QApplication app(argc, argv);
+    // Qt 6.4's Wayland display now and then waits for ever, as it is torn
+    // down, for its event thread: the program ends before that, as the
+    // application does. Elsewhere it ends in full, so that a leak checker
+    // sees the end.
+    if (platform.startsWith("wayland"))
+        vantrel::endProcessWithApplication(app, status);
     QApplication::setOrganizationName("Vantrel");
     QApplication::setApplicationName("Vantrel");
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    status = RUN_ALL_TESTS();
+    return status;
 }
