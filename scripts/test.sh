@@ -65,8 +65,12 @@ wayland_run() {
     echo "Xvfb did not start" >&2; cat "$runtime/xvfb.log" >&2; kill "$xvfb" 2>/dev/null; return 1
   fi
   mkdir -m 0700 "$runtime/xdg"
-  DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime/xdg" weston --backend=x11-backend.so --socket=vantrel-tests \
-    --idle-time=0 --width=1800 --height=1100 >"$runtime/weston.log" 2>&1 &
+  # Its pixman renderer holds a window's last buffer until the window
+  # attaches the next, as the program on a busy machine now and then hears
+  # of a buffer's release only after the frame's answer: a window that Qt
+  # took as hidden and then shown again must draw anew to be answered again.
+  DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime/xdg" weston --backend=x11-backend.so --use-pixman \
+    --socket=vantrel-tests --idle-time=0 --width=1800 --height=1100 >"$runtime/weston.log" 2>&1 &
   local weston=$!
   while_starting "$weston" test -S "$runtime/xdg/vantrel-tests"
   if [ ! -S "$runtime/xdg/vantrel-tests" ]; then

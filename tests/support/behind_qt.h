@@ -2,6 +2,8 @@
 // What a Wayland compositor does to a window by a road of its own, which Qt
 // never hears of: the program learns it only from what the compositor does
 // next (it stops drawing a minimised window).
+#include <Qt>
+
 class QWidget;
 
 namespace vantrel::testing {
@@ -10,5 +12,17 @@ namespace vantrel::testing {
 // minimises it: the compositor says nothing of it to the program. False
 // where `window` is no Wayland toplevel.
 bool minimiseBehindQtsBack(QWidget& window);
+
+// Waits, without letting the program or Qt hear of anything meanwhile, until
+// the compositor has drawn `window` once more: what it answers by then (the
+// frame Qt asked to hear of) reaches the program only once the event loop
+// runs again. False where `window` is no Wayland toplevel, or the compositor
+// drew nothing within the patience.
+bool waitUntilTheCompositorDraws(QWidget& window);
+
+// Tells Qt that the platform has put `window` in `states`, as a compositor's
+// configure does, and nothing to the compositor: Qt takes the window as
+// minimised, say, while the compositor goes on drawing it.
+void reportWindowStates(QWidget& window, Qt::WindowStates states);
 
 } // namespace vantrel::testing

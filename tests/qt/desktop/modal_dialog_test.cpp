@@ -5,14 +5,17 @@
 #include "desktop/compositor.h"
 #include "desktop/modal_dialog.h"
 #include "support/behind_qt.h"
+#include "support/child_test.h"
 #include "support/compositor_stall.h"
 #include "support/gui_input.h"
 #include "support/on_screen_answer.h"
 #include "support/qt_printers.h"
 #include "support/show_counter.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -285,6 +288,31 @@ protected:
     }
     // The compositor gives a window the keyboard, as a click on it does.
     static void click(QWidget& w) { QApplication::setActiveWindow(&w); }
+    // The compositor minimises the dialog behind Qt's back, as GNOME's
+    // Super+H does. False where it cannot, and the dialog is then rejected.
+    // `offTheScreen` once the compositor has drawn frames of the window and
+    // not of the dialog.
+    bool minimiseTheDialog(bool& offTheScreen)
+    {
+        if (!testing::minimiseBehindQtsBack(dialog)) {
+            dialog.reject();
+            return false;
+        }
+        offTheScreen = !onScreen(dialog, window);
+        return true;
+    }
+    // Once the program's question whether the compositor draws the dialog,
+    // asked as it handles the keyboard's last move, has its answer (a
+    // question asked after it is answered after it): how often the dialog
+    // was mapped anew, and whether it is still open and modal. Answers it.
+    void afterTheProgramsQuestion(int& mappings, bool& open)
+    {
+        testing::postedEventsDelivered();
+        onScreen(dialog, window);
+        mappings = shows.shows;
+        open = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+        dialog.accept();
+    }
 
     QWidget window;
     QWidget other;
@@ -296,6 +324,9 @@ protected:
 // The compositor stops answering for this long: far longer than it takes to
 // draw a frame, even on a busy machine.
 constexpr int kStallMs = 1500;
+
+// Tells a child test that its parent runs it without Qt's title bars.
+constexpr const char* kNoTitleBarsVariable = "VANTREL_TEST_NO_TITLE_BARS";
 
 struct ClickCase {
     const char* name;
@@ -334,13 +365,9 @@ TEST_P(DialogMinimisedByTheCompositor, ComesBackOverTheWindowTheUserClicks)
     bool minimised = false, stalled = false, offTheScreen = false, openWhileMinimised = false, back = false;
     bool overIt = false, modal = false;
     const int answer = run([&] {
-        minimised = testing::minimiseBehindQtsBack(dialog);
-        if (!minimised) {
-            dialog.reject();
+        minimised = minimiseTheDialog(offTheScreen);
+        if (!minimised)
             return;
-        }
-        // Once the compositor has drawn frames of the window and not of the dialog.
-        offTheScreen = !onScreen(dialog, window);
         openWhileMinimised = dialog.isVisible();
         {
             std::unique_ptr<testing::CompositorStall> stall;
@@ -410,6 +437,74 @@ TEST_F(DialogOverAWindow, OnTheScreenItStaysWhileTheCompositorStalls)
     EXPECT_TRUE(stillOn) << "the compositor no longer draws the dialog";
     EXPECT_TRUE(open);
     EXPECT_EQ(answer, QDialog::Accepted);
+}
+
+// The compositor brings up a window that the dialog blocks on its way to
+// another program (a window switcher passing over it), which keeps the
+// keyboard: the dialog it left off the screen stays there, to come back
+// when the user brings up one of its windows.
+TEST_F(DialogOverAWindow, OffTheScreenItStaysWhenTheKeyboardMovesOnToAnotherProgram)
+{
+    bool minimised = false, offTheScreen = false, open = false;
+    int mappings = -1;
+    const int answer = run([&] {
+        minimised = minimiseTheDialog(offTheScreen);
+        if (!minimised)
+            return;
+        click(window);
+        QApplication::setActiveWindow(nullptr);
+        afterTheProgramsQuestion(mappings, open);
+    });
+    if (!minimised)
+        GTEST_SKIP() << "needs a Wayland compositor";
+    ASSERT_TRUE(offTheScreen) << "the compositor still draws the dialog";
+    EXPECT_EQ(mappings, 0) << "the dialog was mapped anew over a window that had lost the keyboard";
+    EXPECT_TRUE(open);
+    EXPECT_EQ(answer, QDialog::Accepted);
+}
+
+// Run by the next test, where Qt draws no title bars: the compositor draws
+// them, as KWin does.
+TEST_F(DialogOverAWindow, DISABLED_GivenTheKeyboardOffTheScreenByACompositorThatDrawsTheTitleBars)
+{
+    if (testing::fromParent(kNoTitleBarsVariable).isEmpty())
+        GTEST_SKIP() << "run by DialogOffTheScreen.GivenTheKeyboardItIsLeftToACompositorThatDrawsTheTitleBars";
+    bool minimised = false, offTheScreen = false, titleBarIsQts = true, open = false;
+    int mappings = -1;
+    const int answer = run([&] {
+        titleBarIsQts = titleBarDrawnByQt(*dialog.windowHandle());
+        if (titleBarIsQts) {
+            dialog.reject();
+            return;
+        }
+        minimised = minimiseTheDialog(offTheScreen);
+        if (!minimised)
+            return;
+        click(dialog);
+        afterTheProgramsQuestion(mappings, open);
+    });
+    ASSERT_FALSE(titleBarIsQts) << "Qt draws the title bars";
+    ASSERT_TRUE(minimised);
+    ASSERT_TRUE(offTheScreen) << "the compositor still draws the dialog";
+    EXPECT_EQ(mappings, 0) << "the program mapped the dialog anew";
+    EXPECT_TRUE(open);
+    EXPECT_EQ(answer, QDialog::Accepted);
+}
+
+// A compositor that draws the title bars (KWin) brings a minimised dialog
+// back itself when it hands the dialog the keyboard: the program leaves it
+// to it, where a new mapping of its own has mapped the dialog twice.
+TEST(DialogOffTheScreen, GivenTheKeyboardItIsLeftToACompositorThatDrawsTheTitleBars)
+{
+    if (!testing::compositorDecides())
+        GTEST_SKIP() << "needs a Wayland compositor";
+    QProcessEnvironment withoutTitleBars;
+    withoutTitleBars.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
+    withoutTitleBars.insert(QString::fromLatin1(kNoTitleBarsVariable), QStringLiteral("1"));
+    testing::ChildTest child("DialogOverAWindow.DISABLED_GivenTheKeyboardOffTheScreenByACompositorThatDrawsTheTitleBars",
+                             withoutTitleBars);
+    ASSERT_TRUE(child.ended(testing::kChildPatienceMs)) << child.output().toStdString();
+    EXPECT_TRUE(child.passed()) << child.output().toStdString();
 }
 
 // The minimise button of the title bar that Qt draws (GNOME, weston)

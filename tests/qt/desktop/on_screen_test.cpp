@@ -16,7 +16,9 @@
 #include "support/start_environment.h"
 #include "support/waits.h"
 
+#include <QByteArray>
 #include <QDialog>
+#include <QEvent>
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QTimer>
@@ -41,6 +43,9 @@ using testing::askOnScreen;
 constexpr int kStallMs = 1500;
 
 // A window asked about, and a window beside it that the compositor draws.
+// The drawn window keeps Qt's own frame timeout, as the windows of the
+// program do where the user chose one: a compositor that stalls makes Qt
+// take it as hidden, and once shown again it draws anew for the question.
 class OnScreen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -119,6 +124,117 @@ TEST_F(OnScreen, NoAnswerOnceTheAskerIsGone)
     EXPECT_FALSE(answered);
 }
 
+// ---- What counts as the compositor's answer ------------------------------------------------------
+
+// Runs `then` as `window` hears its `nth` update request from now on.
+class AtUpdateRequest : public QObject {
+public:
+    AtUpdateRequest(QWidget& window, int nth, std::function<void()> then) : nth_(nth), then_(std::move(then))
+    {
+        window.windowHandle()->installEventFilter(this);
+    }
+    int heard = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && ++heard == nth_ && then_)
+            then_();
+        return false;
+    }
+
+private:
+    int nth_;
+    std::function<void()> then_;
+};
+
+// Qt draws no new frame of `window` from now on, and waits for the answer
+// to none it drew before: it hands out each update request at once, as it
+// does where it has nothing new to draw.
+void stopDrawing(QWidget& window)
+{
+    window.setUpdatesEnabled(false);
+    AtUpdateRequest heard(window, 1, {});
+    window.windowHandle()->requestUpdate();
+    ASSERT_TRUE(testing::waitFor([&] { return heard.heard > 0; })) << "no update request";
+}
+
+// Each update request that Qt hands out at once takes the program as long
+// as the compositor takes to draw a frame, as on a busy machine, until the
+// drawn window has been answered twice: the window's first frame goes out
+// late, and the drawn window's frames count from it on.
+TEST_F(OnScreen, AWindowWhoseFirstFrameGoesOutLateIsOnTheScreen)
+{
+    if (!testing::compositorDecides())
+        GTEST_SKIP() << "needs a Wayland compositor";
+    stopDrawing(window);
+    class SlowRefusals : public QObject {
+    public:
+        SlowRefusals(QWidget& window, QWidget& drawn) : window_(window), drawn_(drawn)
+        {
+            window.windowHandle()->installEventFilter(this);
+        }
+        bool drew = true;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::UpdateRequest && !window_.updatesEnabled())
+                drew = testing::waitUntilTheCompositorDraws(drawn_) && drew;
+            return false;
+        }
+
+    private:
+        QWidget& window_;
+        QWidget& drawn_;
+    } slowRefusals(window, drawn);
+    AtUpdateRequest drawsAgain(drawn, 2, [&] { window.setUpdatesEnabled(true); });
+    EXPECT_EQ(askOnScreen(window, drawn), std::optional<bool>(true));
+    EXPECT_GE(drawsAgain.heard, 2) << "the drawn window was not answered twice first";
+    EXPECT_TRUE(slowRefusals.drew) << "the compositor did not draw the drawn window";
+}
+
+// The compositor draws the window's frame, then minimises it before the
+// program has heard the answer: that answer tells nothing of the window
+// now, and the next frame goes unanswered.
+TEST_F(OnScreen, AFrameAnsweredJustBeforeAMinimiseIsNoAnswer)
+{
+    if (!testing::compositorDecides())
+        GTEST_SKIP() << "needs a Wayland compositor";
+    QObject context;
+    std::optional<bool> answer;
+    whenOnScreen(window, drawn, &context, [&](bool onScreen) { answer = onScreen; });
+    ASSERT_TRUE(testing::waitUntilTheCompositorDraws(window));
+    ASSERT_TRUE(testing::minimiseBehindQtsBack(window));
+    ASSERT_TRUE(testing::waitFor([&] { return answer.has_value(); })) << "no answer";
+    EXPECT_FALSE(*answer);
+}
+
+// Update requests that Qt hands out at once, having drawn nothing, are no
+// answer of the compositor: a window it has minimised stays off the screen
+// for the question, however many Qt hands out before it draws again.
+TEST_F(OnScreen, UpdateRequestsHandedOutAtOnceAreNoAnswer)
+{
+    if (!testing::compositorDecides())
+        GTEST_SKIP() << "needs a Wayland compositor";
+    stopDrawing(window);
+    ASSERT_TRUE(testing::minimiseBehindQtsBack(window));
+    AtUpdateRequest drawsAgain(window, 2, [&] { window.setUpdatesEnabled(true); });
+    EXPECT_EQ(askOnScreen(window, drawn), std::optional<bool>(false));
+    EXPECT_GE(drawsAgain.heard, 2) << "Qt handed out no update request at once";
+}
+
+// A window that Qt refuses to draw tells nothing of whether the compositor
+// shows it: it counts as shown, so that a dialog is not mapped anew (and
+// moved) on a guess.
+TEST_F(OnScreen, AWindowQtKeepsRefusingToDrawCountsAsShown)
+{
+    if (!testing::compositorDecides())
+        GTEST_SKIP() << "needs a Wayland compositor";
+    stopDrawing(window);
+    EXPECT_EQ(askOnScreen(window, drawn), std::optional<bool>(true));
+}
+
 // ---- Windows that wait for their frames ---------------------------------------------------------
 
 // Qt takes a window whose frames go unanswered for 100 ms as hidden, and a
@@ -142,10 +258,30 @@ std::unique_ptr<QWidget> formWindowOfType(int type, testing::FakeMessages& messa
         messages);
 }
 
+// A window that keeps a frame timeout of Qt's kind, three times Qt's own.
+// Qt checks an unanswered frame on a timer of the timeout's period, so it
+// takes a window with its own 100 ms as hidden within 200 ms of the frame,
+// and this one no sooner than 300 ms after its frame: once this one counts
+// as hidden, a window with Qt's timeout that drew its frame first does too.
+class ControlWindow : public QDialog {
+public:
+    ControlWindow()
+    {
+        resize(200, 100);
+        const std::optional<QByteArray> chosen = testing::environmentValue(testing::kFrameCallbackTimeout);
+        qputenv(testing::kFrameCallbackTimeout, "300");
+        winId();
+        if (chosen)
+            qputenv(testing::kFrameCallbackTimeout, *chosen);
+        else
+            qunsetenv(testing::kFrameCallbackTimeout);
+    }
+};
+
 // Stops the compositor, and expects `subject` to wait for its frame still
-// once Qt has taken `control`, a window with Qt's own frame timeout, as
-// hidden. `skipped` where the compositor's process is not known.
-void expectWaitsForFrames(QWidget& subject, QWidget& control, bool& skipped)
+// once Qt has taken `control` as hidden. `skipped` where the compositor's
+// process is not known.
+void expectWaitsForFrames(QWidget& subject, ControlWindow& control, bool& skipped)
 {
     skipped = !testing::compositorDecides() || testing::compositorProcess() == 0;
     if (skipped)
@@ -168,8 +304,7 @@ TEST_P(WaitingWindows, WaitForFramesAsLongAsTheyTake)
 {
     testing::FakeMessages messages;
     std::unique_ptr<QWidget> subject = GetParam().make(messages);
-    QDialog control;
-    control.resize(200, 100);
+    ControlWindow control;
     subject->show();
     control.show();
     ASSERT_TRUE(testing::waitExposed(subject.get()) && testing::waitExposed(&control));
@@ -205,8 +340,7 @@ TEST(WaitingDialog, ADialogRunOverAWindowWaitsForFramesAsLongAsTheyTake)
     ASSERT_TRUE(testing::waitExposed(&window));
     QDialog dialog;
     dialog.resize(200, 100);
-    QDialog control;
-    control.resize(200, 100);
+    ControlWindow control;
     control.show();
     ASSERT_TRUE(testing::waitExposed(&control));
     bool skipped = false;
