@@ -30,22 +30,15 @@ constexpr int kLastResortMs = 60000;
 // asked, cannot be asked.
 constexpr int kRefusedFrames = 50;
 
-// Whether Qt takes the window as minimised: it draws no frame of it then.
-// Under Wayland that lasts from the program's own minimise until Qt's
-// platform reports the window's state again.
-bool minimisedInQt(const QWidget& widget, const QWindow& native)
-{
-    return widget.isMinimized() || (native.windowStates() & Qt::WindowMinimized);
-}
-
 // The frames of one window that a question waits for. Qt's Wayland platform
 // holds an update request back until the compositor has answered the
 // window's last frame; all windows' answers reach it on one queue, in the
 // order the compositor sent them. Where Qt drew no new frame (it may skip
-// one, and it draws none of a window it does not show or takes as
-// minimised) and waits for no answer, it hands the update request out at
-// once: a call queued right after the request tells the two apart, as Qt
-// queues that update request before it.
+// one, and it draws none of a window it does not show) and waits for no
+// answer, it hands the update request out at once: a call queued right after
+// the request tells the two apart, as Qt queues that update request before
+// it. Qt draws a window it holds as minimised like any other: whether the
+// compositor shows it is its own to answer.
 class Frames {
 public:
     explicit Frames(QWidget* widget) : widget_(widget), native_(widget ? widget->windowHandle() : nullptr) {}
@@ -61,7 +54,7 @@ public:
     template <class Queue> bool draw(Queue afterQueued)
     {
         state_ = State::Idle;
-        if (!known() || !native_->isExposed() || minimisedInQt(*widget_, *native_))
+        if (!known() || !native_->isExposed())
             return false;
         widget_->repaint();
         native_->requestUpdate();
@@ -188,11 +181,6 @@ private:
             else
                 askAsked();
             break;
-        case QEvent::WindowStateChange:
-            // Qt may draw frames again once its widgets have heard of it.
-            if (asked_.idle())
-                QMetaObject::invokeMethod(this, [this] { askAsked(); }, Qt::QueuedConnection);
-            break;
         default: break;
         }
     }
@@ -213,10 +201,6 @@ private:
                 finish(false);
             else
                 askDrawn();
-            break;
-        case QEvent::WindowStateChange:
-            if (drawn_.idle())
-                QMetaObject::invokeMethod(this, [this] { askDrawn(); }, Qt::QueuedConnection);
             break;
         default: break;
         }

@@ -159,6 +159,18 @@ void stopDrawing(QWidget& window)
     ASSERT_TRUE(testing::waitFor([&] { return heard.heard > 0; })) << "no update request";
 }
 
+// Qt takes the window as minimised, as it does from a minimise the program
+// asks for until the compositor's next configure, while the compositor goes
+// on drawing it: the compositor's answers tell.
+TEST_F(OnScreen, AWindowQtHoldsAsMinimisedCountsAsTheCompositorDrawsIt)
+{
+    if (!testing::compositorDecides())
+        GTEST_SKIP() << "needs a Wayland compositor";
+    testing::reportWindowStates(window, Qt::WindowMinimized);
+    ASSERT_TRUE(window.isMinimized());
+    EXPECT_EQ(askOnScreen(window, drawn), std::optional<bool>(true));
+}
+
 // Each update request that Qt hands out at once takes the program as long
 // as the compositor takes to draw a frame, as on a busy machine, until the
 // drawn window has been answered twice: the window's first frame goes out
