@@ -1,7 +1,5 @@
 #pragma once
-// What the desktop decides for the program's windows, asked in one place:
-// whether a Wayland compositor decides where windows stand and whether they
-// are minimised, and whether it leaves the title bars to Qt.
+// Which kind of desktop the program's windows are on, asked in one place.
 class QWindow;
 
 namespace vantrel {

@@ -1,7 +1,9 @@
 #pragma once
-// What a Wayland compositor does to a window by a road of its own, which Qt
-// never hears of: the program learns it only from what the compositor does
-// next (it stops drawing a minimised window).
+// What a Wayland compositor does to a window apart from Qt, and Qt apart
+// from the compositor: the compositor minimises a window by a road of its
+// own, which the program learns only from what the compositor does next (it
+// stops drawing the window); it draws a window while the program is busy;
+// Qt takes a window as minimised that the compositor still draws.
 #include <Qt>
 
 class QWidget;
@@ -13,7 +15,7 @@ namespace vantrel::testing {
 // where `window` is no Wayland toplevel.
 bool minimiseBehindQtsBack(QWidget& window);
 
-// Waits, without letting the program or Qt hear of anything meanwhile, until
+// Waits, without letting the program hear of anything meanwhile, until
 // the compositor has drawn `window` once more: what it answers by then (the
 // frame Qt asked to hear of) reaches the program only once the event loop
 // runs again. False where `window` is no Wayland toplevel, or the compositor
