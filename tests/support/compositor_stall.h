@@ -2,8 +2,13 @@
 // A compositor that answers nothing for a while, as one on a busy machine
 // does: the test command names the process of the compositor it runs the
 // widget tests under, and a test stops it for a moment.
-#include <QObject>
-#include <QTimer>
+#include <QtGlobal>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -18,39 +23,54 @@ inline pid_t compositorProcess()
     return ok && pid > 0 ? static_cast<pid_t>(pid) : 0;
 }
 
-// Stops the compositor from its making on, and lets it go on once the event
-// loop has run for `milliseconds`, or when it goes at the latest.
+// Stops the compositor from its making on, and lets it go on `milliseconds`
+// later, or when it goes at the latest. It lets go from a thread of its own,
+// as a stalled compositor goes on by itself: the program may wait for the
+// compositor on the thread that runs its event loop (Qt waits there for a
+// buffer the compositor holds once it has drawn into all of them).
 class CompositorStall {
 public:
     explicit CompositorStall(int milliseconds) : pid_(compositorProcess())
     {
         if (pid_ == 0 || ::kill(pid_, SIGSTOP) != 0) {
-            pid_ = 0;
+            over_ = true;
             return;
         }
         stopped_ = true;
-        QTimer::singleShot(milliseconds, &context_, [this] { resume(); });
+        resumer_ = std::thread([this, milliseconds] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            ending_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return ended_; });
+            // Over first: an answer heard before it came in the stall.
+            over_ = true;
+            ::kill(pid_, SIGCONT);
+        });
     }
-    ~CompositorStall() { resume(); }
+    ~CompositorStall()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ended_ = true;
+        }
+        ending_.notify_all();
+        if (resumer_.joinable())
+            resumer_.join();
+    }
     CompositorStall(const CompositorStall&) = delete;
     CompositorStall& operator=(const CompositorStall&) = delete;
 
     // The compositor was stopped.
     bool stopped() const { return stopped_; }
     // It goes on again.
-    bool over() const { return pid_ == 0; }
+    bool over() const { return over_; }
 
 private:
-    void resume()
-    {
-        if (pid_ != 0)
-            ::kill(pid_, SIGCONT);
-        pid_ = 0;
-    }
-
-    pid_t pid_;
+    const pid_t pid_;
     bool stopped_ = false;
-    QObject context_;
+    std::atomic<bool> over_{false};
+    std::mutex mutex_;
+    std::condition_variable ending_;
+    bool ended_ = false;
+    std::thread resumer_;
 };
 
 } // namespace vantrel::testing
